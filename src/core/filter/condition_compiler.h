@@ -5,10 +5,18 @@
 
 #include <vector>
 
-// Turns the enabled conditions of a filter state into the engine's checks, each value text
-// parsed once. Covers the conditions of the pages 过滤1 to 过滤3.
+// Turns the enabled rows of the catalogue in a filter state into the engine's plan, each
+// value text parsed once. History rows look at the first draws of `newestDraws` (latest
+// first), as many as their window; fewer when fewer are given.
 namespace pentad::filter {
 
-std::vector<Check> compileChecks(const FilterState& state);
+FilterPlan compileFilter(const FilterState& state, const std::vector<attr::Digits>& newestDraws = {});
+
+// The checks of the enabled rows (without 必出号 / 必杀号 and the vote).
+std::vector<Check> compileChecks(const FilterState& state, const std::vector<attr::Digits>& newestDraws = {});
+
+// The value of a combo's selected item (a window or a vote limit); an index outside the
+// list reads as the nearest item.
+int comboValue(const FilterState& state, const QString& comboName);
 
 } // namespace pentad::filter
