@@ -1,10 +1,10 @@
 // The cost of the whole-number attributes: every one of them for each of the 100,000 numbers.
 // The counter "per_number" is the time for all attributes of one number.
 
-#include "attributes/count_tables.h"
-#include "attributes/group_forms.h"
-#include "attributes/number_attributes.h"
-#include "attributes/share_unit.h"
+#include "core/attributes/count_tables.h"
+#include "core/attributes/group_forms.h"
+#include "core/attributes/number_attributes.h"
+#include "core/attributes/share_unit.h"
 
 #include <benchmark/benchmark.h>
 

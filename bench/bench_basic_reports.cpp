@@ -3,7 +3,7 @@
 
 #include "real_history.h"
 
-#include "analysis/basic_report.h"
+#include "core/analysis/basic_report.h"
 
 #include <QCoreApplication>
 

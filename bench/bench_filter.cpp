@@ -3,15 +3,15 @@
 // realistic scheme through a straightforward evaluator that reads the value texts for every
 // candidate (what the compiled run is measured against).
 
-#include "app/allocator_tuning.h"
+#include "core/app/allocator_tuning.h"
 #include "real_history.h"
 
-#include "attributes/draw_relations.h"
-#include "attributes/position_set.h"
-#include "filter/catalogue.h"
-#include "filter/condition_compiler.h"
-#include "filter/filter_request.h"
-#include "filter/value_syntax.h"
+#include "core/attributes/draw_relations.h"
+#include "core/attributes/position_set.h"
+#include "core/filter/catalogue.h"
+#include "core/filter/condition_compiler.h"
+#include "core/filter/filter_request.h"
+#include "core/filter/value_syntax.h"
 
 #include <QCoreApplication>
 

@@ -2,8 +2,8 @@
 
 // The real draw history of the shared data, imported once into a temporary store.
 
-#include "store/draw_import.h"
-#include "store/draw_store.h"
+#include "core/store/draw_import.h"
+#include "core/store/draw_store.h"
 
 #include <QFile>
 #include <QTemporaryDir>

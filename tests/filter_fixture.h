@@ -1,9 +1,9 @@
 #pragma once
 
-#include "filter/condition_compiler.h"
-#include "filter/filter_state.h"
+#include "core/filter/condition_compiler.h"
+#include "core/filter/filter_state.h"
 
-#include "filter/catalogue.h"
+#include "core/filter/catalogue.h"
 
 #include <QStringList>
 #include <QTest>

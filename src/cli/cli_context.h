@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/data_home.h"
+#include "core/app/data_home.h"
 
 #include <QStringList>
 #include <QTextStream>

@@ -1,7 +1,7 @@
 #include "draw_commands.h"
 
-#include "store/draw_import.h"
-#include "store/draw_store.h"
+#include "core/store/draw_import.h"
+#include "core/store/draw_store.h"
 
 #include <ranges>
 

@@ -1,9 +1,9 @@
 #include "filter_commands.h"
 
-#include "filter/filter_file.h"
-#include "filter/filter_request.h"
-#include "filter/result_file.h"
-#include "store/draw_store.h"
+#include "core/filter/filter_file.h"
+#include "core/filter/filter_request.h"
+#include "core/filter/result_file.h"
+#include "core/store/draw_store.h"
 
 using namespace pentad;
 

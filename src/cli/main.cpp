@@ -1,6 +1,6 @@
 // pentad-cli: the program's core without a window, for scripts, batch work and tests.
 
-#include "app/allocator_tuning.h"
+#include "core/app/allocator_tuning.h"
 #include "cli_context.h"
 #include "draw_commands.h"
 #include "filter_commands.h"

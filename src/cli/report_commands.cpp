@@ -1,8 +1,8 @@
 #include "report_commands.h"
 
-#include "analysis/basic_report.h"
-#include "analysis/table_file.h"
-#include "store/draw_store.h"
+#include "core/analysis/basic_report.h"
+#include "core/analysis/table_file.h"
+#include "core/store/draw_store.h"
 
 #include <QStringList>
 

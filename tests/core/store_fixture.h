@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/draw_store.h"
+#include "core/store/draw_store.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "app/app_settings.h"
-#include "app/calendar_text.h"
-#include "app/data_home.h"
-#include "text/ini_file.h"
-#include "text/line_file.h"
+#include "core/app/app_settings.h"
+#include "core/app/calendar_text.h"
+#include "core/app/data_home.h"
+#include "core/text/ini_file.h"
+#include "core/text/line_file.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "analysis/basic_report.h"
-#include "store/draw_store.h"
+#include "core/analysis/basic_report.h"
+#include "core/store/draw_store.h"
 
 #include <QTemporaryDir>
 #include <QTest>

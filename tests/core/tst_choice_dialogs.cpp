@@ -1,4 +1,4 @@
-#include "dialogs/choice_models.h"
+#include "core/dialogs/choice_models.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "attributes/count_tables.h"
+#include "core/attributes/count_tables.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "store/draw_import.h"
-#include "store/draw_store.h"
+#include "core/store/draw_import.h"
+#include "core/store/draw_store.h"
 
 #include <QFile>
 #include <QTemporaryDir>

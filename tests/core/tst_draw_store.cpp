@@ -1,4 +1,4 @@
-#include "store/draw_store.h"
+#include "core/store/draw_store.h"
 #include "store_fixture.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "filter_fixture.h"
 
-#include "filter/catalogue.h"
-#include "filter/condition_compiler.h"
-#include "filter/filter_request.h"
+#include "core/filter/catalogue.h"
+#include "core/filter/condition_compiler.h"
+#include "core/filter/filter_request.h"
 
 #include <QTest>
 

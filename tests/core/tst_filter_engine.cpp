@@ -1,5 +1,5 @@
-#include "filter/engine.h"
-#include "filter/position_pads.h"
+#include "core/filter/engine.h"
+#include "core/filter/position_pads.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 #include "filter_fixture.h"
 
-#include "filter/catalogue.h"
-#include "filter/filter_file.h"
-#include "filter/set_generation.h"
-#include "text/gbk.h"
-#include "text/line_file.h"
+#include "core/filter/catalogue.h"
+#include "core/filter/filter_file.h"
+#include "core/filter/set_generation.h"
+#include "core/text/gbk.h"
+#include "core/text/line_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "attributes/number_attributes.h"
-#include "filter/engine.h"
-#include "filter/position_pads.h"
-#include "filter/value_syntax.h"
+#include "core/attributes/number_attributes.h"
+#include "core/filter/engine.h"
+#include "core/filter/position_pads.h"
+#include "core/filter/value_syntax.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
-#include "attributes/draw_relations.h"
-#include "attributes/group_forms.h"
-#include "attributes/history_classes.h"
-#include "attributes/number_attributes.h"
-#include "attributes/position_set.h"
-#include "attributes/share_unit.h"
+#include "core/attributes/draw_relations.h"
+#include "core/attributes/group_forms.h"
+#include "core/attributes/history_classes.h"
+#include "core/attributes/number_attributes.h"
+#include "core/attributes/position_set.h"
+#include "core/attributes/share_unit.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "dialogs/banker_digits_model.h"
-#include "dialogs/number_sets_model.h"
+#include "core/dialogs/banker_digits_model.h"
+#include "core/dialogs/number_sets_model.h"
 
 #include <QTest>
 

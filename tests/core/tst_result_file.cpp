@@ -1,5 +1,5 @@
-#include "filter/result_file.h"
-#include "text/gbk.h"
+#include "core/filter/result_file.h"
+#include "core/text/gbk.h"
 
 #include <QFile>
 #include <QTemporaryDir>

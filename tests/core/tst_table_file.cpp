@@ -1,5 +1,5 @@
-#include "analysis/table.h"
-#include "analysis/table_file.h"
+#include "core/analysis/table.h"
+#include "core/analysis/table_file.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "text/gbk.h"
-#include "text/line_file.h"
+#include "core/text/gbk.h"
+#include "core/text/line_file.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "dialogs/value_list_models.h"
+#include "core/dialogs/value_list_models.h"
 
 #include <QTest>
 

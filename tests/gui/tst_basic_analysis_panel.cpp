@@ -1,6 +1,6 @@
-#include "app/tfrm_main.h"
-#include "store/draw_store.h"
-#include "widgets/prompt.h"
+#include "gui/app/tfrm_main.h"
+#include "core/store/draw_store.h"
+#include "gui/widgets/prompt.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -14,6 +14,7 @@
 #include <QTest>
 
 using namespace pentad;
+using namespace pentad::gui;
 
 class TestBasicAnalysisPanel : public QObject {
     Q_OBJECT

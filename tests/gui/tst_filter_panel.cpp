@@ -1,11 +1,11 @@
 #include "filter_fixture.h"
 
-#include "app/tfrm_main.h"
+#include "gui/app/tfrm_main.h"
 #include "gui_fixture.h"
-#include "filter/filter_panel.h"
-#include "filter/result_model.h"
-#include "store/draw_store.h"
-#include "widgets/prompt.h"
+#include "gui/filter/filter_panel.h"
+#include "gui/filter/result_model.h"
+#include "core/store/draw_store.h"
+#include "gui/widgets/prompt.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +19,7 @@
 #include <QTest>
 
 using namespace pentad;
+using namespace pentad::gui;
 using fixture::find;
 
 class TestFilterPanel : public QObject {

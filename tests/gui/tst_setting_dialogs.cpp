@@ -1,7 +1,7 @@
-#include "app/tfrm_main.h"
+#include "gui/app/tfrm_main.h"
 #include "gui_fixture.h"
-#include "filter/catalogue.h"
-#include "widgets/prompt.h"
+#include "core/filter/catalogue.h"
+#include "gui/widgets/prompt.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +18,7 @@
 #include <functional>
 
 using namespace pentad;
+using namespace pentad::gui;
 using fixture::find;
 
 class TestSettingDialogs : public QObject {

@@ -1,4 +1,4 @@
-#include "widgets/table_model.h"
+#include "gui/widgets/table_model.h"
 
 #include <QAbstractItemModelTester>
 #include <QBrush>
@@ -7,6 +7,7 @@
 #include <QTest>
 
 using namespace pentad::analysis;
+using namespace pentad::gui;
 
 class TestTableModel : public QObject {
     Q_OBJECT

@@ -1,8 +1,8 @@
-#include "analysis/basic_report.h"
+#include "core/analysis/basic_report.h"
 
-#include "attributes/group_forms.h"
-#include "attributes/history_classes.h"
-#include "attributes/number_attributes.h"
+#include "core/attributes/group_forms.h"
+#include "core/attributes/history_classes.h"
+#include "core/attributes/number_attributes.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "analysis/table.h"
-#include "store/draw_store.h"
-#include "store/period_range.h"
+#include "core/analysis/table.h"
+#include "core/store/draw_store.h"
+#include "core/store/period_range.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "analysis/table.h"
+#include "core/analysis/table.h"
 
-#include "text/gbk.h"
+#include "core/text/gbk.h"
 
 namespace pentad::analysis {
 

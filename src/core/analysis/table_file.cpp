@@ -1,6 +1,6 @@
-#include "analysis/table_file.h"
+#include "core/analysis/table_file.h"
 
-#include "text/line_file.h"
+#include "core/text/line_file.h"
 
 #include <QStringList>
 

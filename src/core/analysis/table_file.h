@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/table.h"
+#include "core/analysis/table.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "app/allocator_tuning.h"
+#include "core/app/allocator_tuning.h"
 
 #include <cstdlib> // defines __GLIBC__ where it applies
 

@@ -1,4 +1,4 @@
-#include "app/app_settings.h"
+#include "core/app/app_settings.h"
 
 namespace pentad::app {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/ini_file.h"
+#include "core/text/ini_file.h"
 
 // Typed access to the settings file, with the program's defaults for absent keys.
 namespace pentad::app {

@@ -1,4 +1,4 @@
-#include "app/calendar_text.h"
+#include "core/app/calendar_text.h"
 
 namespace pentad::app {
 

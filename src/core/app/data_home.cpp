@@ -1,4 +1,4 @@
-#include "app/data_home.h"
+#include "core/app/data_home.h"
 
 #include <QDir>
 #include <QFileInfo>

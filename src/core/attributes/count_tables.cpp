@@ -1,7 +1,7 @@
-#include "attributes/count_tables.h"
+#include "core/attributes/count_tables.h"
 
-#include "attributes/group_forms.h"
-#include "attributes/number_attributes.h"
+#include "core/attributes/group_forms.h"
+#include "core/attributes/number_attributes.h"
 
 #include <array>
 

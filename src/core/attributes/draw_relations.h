@@ -1,7 +1,7 @@
 #pragma once
 
-#include "attributes/group_forms.h"
-#include "attributes/number_attributes.h"
+#include "core/attributes/group_forms.h"
+#include "core/attributes/number_attributes.h"
 
 // Relations between a candidate c and an earlier draw h.
 namespace pentad::attr {

@@ -1,4 +1,4 @@
-#include "attributes/group_forms.h"
+#include "core/attributes/group_forms.h"
 
 namespace pentad::attr {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "attributes/number_attributes.h"
-#include "attributes/position_set.h"
+#include "core/attributes/number_attributes.h"
+#include "core/attributes/position_set.h"
 
 #include <QString>
 

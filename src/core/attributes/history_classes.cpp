@@ -1,4 +1,4 @@
-#include "attributes/history_classes.h"
+#include "core/attributes/history_classes.h"
 
 #include <algorithm>
 #include <cstdlib>

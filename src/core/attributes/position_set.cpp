@@ -1,4 +1,4 @@
-#include "attributes/position_set.h"
+#include "core/attributes/position_set.h"
 
 #include <QString>
 

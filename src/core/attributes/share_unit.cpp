@@ -1,4 +1,4 @@
-#include "attributes/share_unit.h"
+#include "core/attributes/share_unit.h"
 
 namespace pentad::attr {
 

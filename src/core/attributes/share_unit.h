@@ -1,6 +1,6 @@
 #pragma once
 
-#include "attributes/digit_classes.h"
+#include "core/attributes/digit_classes.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "dialogs/banker_digits_model.h"
+#include "core/dialogs/banker_digits_model.h"
 
-#include "dialogs/entry_dialog_model.h"
+#include "core/dialogs/entry_dialog_model.h"
 
 namespace pentad::dialogs {
 

@@ -1,7 +1,7 @@
-#include "dialogs/choice_models.h"
+#include "core/dialogs/choice_models.h"
 
-#include "attributes/count_tables.h"
-#include "dialogs/entry_dialog_model.h"
+#include "core/attributes/count_tables.h"
+#include "core/dialogs/entry_dialog_model.h"
 
 namespace pentad::dialogs {
 

@@ -1,4 +1,4 @@
-#include "dialogs/entry_dialog_model.h"
+#include "core/dialogs/entry_dialog_model.h"
 
 namespace pentad::dialogs {
 

@@ -1,10 +1,10 @@
-#include "dialogs/number_sets_model.h"
+#include "core/dialogs/number_sets_model.h"
 
-#include "dialogs/entry_dialog_model.h"
-#include "filter/filter_state.h"
-#include "filter/list_fills.h"
-#include "attributes/group_forms.h"
-#include "attributes/history_classes.h"
+#include "core/dialogs/entry_dialog_model.h"
+#include "core/filter/filter_state.h"
+#include "core/filter/list_fills.h"
+#include "core/attributes/group_forms.h"
+#include "core/attributes/history_classes.h"
 
 namespace pentad::dialogs {
 

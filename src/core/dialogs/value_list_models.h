@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/entry_dialog_model.h"
+#include "core/dialogs/entry_dialog_model.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "filter/catalogue.h"
+#include "core/filter/catalogue.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "attributes/position_set.h"
-#include "filter/number_tables.h"
+#include "core/attributes/position_set.h"
+#include "core/filter/number_tables.h"
 
 #include <QHash>
 #include <QString>

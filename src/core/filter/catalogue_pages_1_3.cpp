@@ -1,4 +1,4 @@
-#include "filter/catalogue_rows.h"
+#include "core/filter/catalogue_rows.h"
 
 // 过滤1: sums and the odd, big and prime classes; 过滤2: special sums; 过滤3: routes and
 // the comparisons of neighbouring positions.

@@ -1,4 +1,4 @@
-#include "filter/catalogue_rows.h"
+#include "core/filter/catalogue_rows.h"
 
 // 过滤4: zones and position differences; 过滤5: three-way sizes and digit order; 过滤6:
 // banker digits and two-codes; 过滤7: 邻孤传 and 复隔中 of the latest draws.

@@ -1,4 +1,4 @@
-#include "filter/catalogue_rows.h"
+#include "core/filter/catalogue_rows.h"
 
 // 过滤8: features of the latest draws; 过滤9: adjacent distances and remainders of the whole
 // number; 过滤10: forced lists, matching, 排列3, consecutive and same digits, span, AC and

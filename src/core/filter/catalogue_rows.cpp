@@ -1,4 +1,4 @@
-#include "filter/catalogue_rows.h"
+#include "core/filter/catalogue_rows.h"
 
 #include <algorithm>
 

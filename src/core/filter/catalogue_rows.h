@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filter/catalogue.h"
+#include "core/filter/catalogue.h"
 
 #include <optional>
 #include <utility>

@@ -1,12 +1,12 @@
-#include "filter/condition_compiler.h"
+#include "core/filter/condition_compiler.h"
 
-#include "attributes/group_forms.h"
-#include "attributes/history_classes.h"
-#include "filter/catalogue.h"
-#include "filter/history_fills.h"
-#include "filter/list_fills.h"
-#include "filter/positional_fills.h"
-#include "filter/value_syntax.h"
+#include "core/attributes/group_forms.h"
+#include "core/attributes/history_classes.h"
+#include "core/filter/catalogue.h"
+#include "core/filter/history_fills.h"
+#include "core/filter/list_fills.h"
+#include "core/filter/positional_fills.h"
+#include "core/filter/value_syntax.h"
 
 #include <algorithm>
 

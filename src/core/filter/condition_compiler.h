@@ -1,7 +1,7 @@
 #pragma once
 
-#include "filter/engine.h"
-#include "filter/filter_state.h"
+#include "core/filter/engine.h"
+#include "core/filter/filter_state.h"
 
 #include <vector>
 

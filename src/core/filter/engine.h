@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filter/number_tables.h"
+#include "core/filter/number_tables.h"
 
 #include <QString>
 

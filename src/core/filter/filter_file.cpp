@@ -1,9 +1,9 @@
-#include "filter/filter_file.h"
+#include "core/filter/filter_file.h"
 
-#include "app/product.h"
-#include "filter/catalogue.h"
-#include "text/gbk.h"
-#include "text/line_file.h"
+#include "core/app/product.h"
+#include "core/filter/catalogue.h"
+#include "core/text/gbk.h"
+#include "core/text/line_file.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filter/filter_state.h"
+#include "core/filter/filter_state.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "filter/filter_request.h"
+#include "core/filter/filter_request.h"
 
-#include "filter/condition_compiler.h"
+#include "core/filter/condition_compiler.h"
 
 namespace pentad::filter {
 

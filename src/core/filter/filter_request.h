@@ -1,8 +1,8 @@
 #pragma once
 
-#include "filter/engine.h"
-#include "filter/filter_state.h"
-#include "store/draw.h"
+#include "core/filter/engine.h"
+#include "core/filter/filter_state.h"
+#include "core/store/draw.h"
 
 #include <QString>
 

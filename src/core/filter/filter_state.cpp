@@ -1,7 +1,7 @@
-#include "filter/filter_state.h"
+#include "core/filter/filter_state.h"
 
-#include "filter/catalogue.h"
-#include "filter/position_pads.h"
+#include "core/filter/catalogue.h"
+#include "core/filter/position_pads.h"
 
 namespace pentad::filter {
 

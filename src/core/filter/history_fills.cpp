@@ -1,4 +1,4 @@
-#include "filter/history_fills.h"
+#include "core/filter/history_fills.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "filter/catalogue.h"
-#include "filter/engine.h"
+#include "core/filter/catalogue.h"
+#include "core/filter/engine.h"
 
 #include <vector>
 

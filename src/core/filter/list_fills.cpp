@@ -1,7 +1,7 @@
-#include "filter/list_fills.h"
+#include "core/filter/list_fills.h"
 
-#include "attributes/group_forms.h"
-#include "filter/value_syntax.h"
+#include "core/attributes/group_forms.h"
+#include "core/filter/value_syntax.h"
 
 namespace pentad::filter {
 

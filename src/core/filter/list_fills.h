@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filter/engine.h"
+#include "core/filter/engine.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "filter/number_tables.h"
+#include "core/filter/number_tables.h"
 
-#include "attributes/group_forms.h"
-#include "attributes/number_attributes.h"
+#include "core/attributes/group_forms.h"
+#include "core/attributes/number_attributes.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "attributes/digit_classes.h"
-#include "filter/value_syntax.h"
+#include "core/attributes/digit_classes.h"
+#include "core/filter/value_syntax.h"
 
 #include <array>
 #include <cstdint>

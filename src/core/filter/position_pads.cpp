@@ -1,4 +1,4 @@
-#include "filter/position_pads.h"
+#include "core/filter/position_pads.h"
 
 #include <bit>
 

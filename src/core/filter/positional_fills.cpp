@@ -1,7 +1,7 @@
-#include "filter/positional_fills.h"
+#include "core/filter/positional_fills.h"
 
-#include "attributes/number_attributes.h"
-#include "filter/value_syntax.h"
+#include "core/attributes/number_attributes.h"
+#include "core/filter/value_syntax.h"
 
 namespace pentad::filter {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "filter/catalogue.h"
-#include "filter/engine.h"
+#include "core/filter/catalogue.h"
+#include "core/filter/engine.h"
 
 // The checks of entry lists: a measure or class pattern over each entry's positions, or a
 // sum over a digit set, for every entry (AND). An empty list passes every number.

@@ -1,7 +1,7 @@
-#include "filter/result_file.h"
+#include "core/filter/result_file.h"
 
-#include "app/product.h"
-#include "text/line_file.h"
+#include "core/app/product.h"
+#include "core/text/line_file.h"
 
 #include <QFile>
 #include <QLocale>

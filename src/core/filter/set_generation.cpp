@@ -1,6 +1,6 @@
-#include "filter/set_generation.h"
+#include "core/filter/set_generation.h"
 
-#include "attributes/history_classes.h"
+#include "core/attributes/history_classes.h"
 
 namespace pentad::filter {
 

@@ -1,6 +1,6 @@
-#include "filter/value_syntax.h"
+#include "core/filter/value_syntax.h"
 
-#include "attributes/group_forms.h"
+#include "core/attributes/group_forms.h"
 
 namespace pentad::filter {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "attributes/digit_classes.h"
-#include "attributes/position_set.h"
+#include "core/attributes/digit_classes.h"
+#include "core/attributes/position_set.h"
 
 #include <QString>
 #include <QStringList>

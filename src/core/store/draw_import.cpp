@@ -1,7 +1,7 @@
-#include "store/draw_import.h"
+#include "core/store/draw_import.h"
 
-#include "store/draw_store.h"
-#include "text/gbk.h"
+#include "core/store/draw_store.h"
+#include "core/text/gbk.h"
 
 #include <QFile>
 #include <QRegularExpression>

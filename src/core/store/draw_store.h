@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/draw.h"
+#include "core/store/draw.h"
 
 #include <QString>
 #include <QStringList>

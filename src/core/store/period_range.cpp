@@ -1,4 +1,4 @@
-#include "store/period_range.h"
+#include "core/store/period_range.h"
 
 namespace pentad::store {
 

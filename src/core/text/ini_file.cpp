@@ -1,6 +1,6 @@
-#include "text/ini_file.h"
+#include "core/text/ini_file.h"
 
-#include "text/line_file.h"
+#include "core/text/line_file.h"
 
 #include <optional>
 

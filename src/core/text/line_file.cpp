@@ -1,6 +1,6 @@
-#include "text/line_file.h"
+#include "core/text/line_file.h"
 
-#include "text/gbk.h"
+#include "core/text/gbk.h"
 
 #include <QDir>
 #include <QFile>

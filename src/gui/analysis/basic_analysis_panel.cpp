@@ -1,11 +1,11 @@
-#include "analysis/basic_analysis_panel.h"
+#include "gui/analysis/basic_analysis_panel.h"
 
-#include "analysis/basic_report.h"
-#include "analysis/table_file.h"
-#include "app/tfrm_main.h"
-#include "store/period_selectors.h"
-#include "widgets/prompt.h"
-#include "widgets/table_model.h"
+#include "core/analysis/basic_report.h"
+#include "core/analysis/table_file.h"
+#include "gui/app/tfrm_main.h"
+#include "gui/store/period_selectors.h"
+#include "gui/widgets/prompt.h"
+#include "gui/widgets/table_model.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -23,7 +23,8 @@
 
 #include <map>
 
-using namespace pentad;
+namespace pentad::gui {
+
 
 namespace {
 
@@ -201,3 +202,5 @@ void BasicAnalysisPanel::saveTable() {
     if (!analysis::saveTableFile(model_->table(), path, &error))
         Prompt::info(this, QStringLiteral("无法保存文件 %1：%2").arg(path, error));
 }
+
+} // namespace pentad::gui

@@ -10,6 +10,9 @@ class QRadioButton;
 class QSpinBox;
 class QTableView;
 class QTabWidget;
+
+namespace pentad::gui {
+
 class TableModel;
 class TfrmMain;
 
@@ -44,3 +47,5 @@ private:
     TableModel* model_ = nullptr;
     std::vector<ReportRadio> radios_;
 };
+
+} // namespace pentad::gui

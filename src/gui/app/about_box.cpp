@@ -1,11 +1,13 @@
-#include "app/about_box.h"
+#include "gui/app/about_box.h"
 
-#include "app/product.h"
+#include "core/app/product.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace pentad::gui {
 
 TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TfrmAbout"));
@@ -31,3 +33,5 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons);
 }
+
+} // namespace pentad::gui

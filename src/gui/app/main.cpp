@@ -1,10 +1,10 @@
 // The desktop program: splash, main window, message loop.
 
-#include "app/allocator_tuning.h"
-#include "app/data_home.h"
-#include "app/product.h"
-#include "app/tfrm_flash.h"
-#include "app/tfrm_main.h"
+#include "core/app/allocator_tuning.h"
+#include "core/app/data_home.h"
+#include "core/app/product.h"
+#include "gui/app/tfrm_flash.h"
+#include "gui/app/tfrm_main.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
     pentad::app::keepLargeBlocksForReuse();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pentad"));
-    QApplication::setApplicationDisplayName(product::kTitle);
+    QApplication::setApplicationDisplayName(pentad::product::kTitle);
 
     QStringList args = QApplication::arguments().mid(1);
     QString optionError;
@@ -25,12 +25,12 @@ int main(int argc, char* argv[]) {
     const pentad::app::DataPaths paths(
         pentad::app::resolveDataHome(QApplication::applicationDirPath(), homeOption));
 
-    auto* splash = new TfrmFlash(QApplication::applicationDirPath() + QStringLiteral("/Image/Flash.bmp"));
+    auto* splash = new pentad::gui::TfrmFlash(QApplication::applicationDirPath() + QStringLiteral("/Image/Flash.bmp"));
     splash->show();
     splash->repaint();
     QApplication::processEvents();
 
-    TfrmMain window(paths);
+    pentad::gui::TfrmMain window(paths);
     splash->startFade();
     window.show();
     splash->raise();

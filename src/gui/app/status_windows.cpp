@@ -1,9 +1,11 @@
-#include "app/status_windows.h"
+#include "gui/app/status_windows.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
+
+namespace pentad::gui {
 
 namespace {
 
@@ -55,3 +57,5 @@ TfrmWait::TfrmWait(QWidget* owner) : QDialog(owner, kStatusWindowFlags) {
 }
 
 void TfrmWait::showOver() { centreOverOwnerAndShow(this); }
+
+} // namespace pentad::gui

@@ -5,6 +5,8 @@
 class QLabel;
 class QProgressBar;
 
+namespace pentad::gui {
+
 // The progress window of long loops: a text and a percentage bar, always on top, centred
 // over its owner.
 class TfrmProcess : public QDialog {
@@ -29,3 +31,5 @@ public:
     explicit TfrmWait(QWidget* owner);
     void showOver();
 };
+
+} // namespace pentad::gui

@@ -1,11 +1,13 @@
-#include "app/tfrm_flash.h"
+#include "gui/app/tfrm_flash.h"
 
-#include "app/product.h"
+#include "core/app/product.h"
 
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
+
+namespace pentad::gui {
 
 TfrmFlash::TfrmFlash(const QString& picturePath)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
@@ -58,3 +60,5 @@ void TfrmFlash::paintEvent(QPaintEvent*) {
     painter.drawText(inner, Qt::AlignTop | Qt::AlignLeft, product::kMaker);
     painter.drawText(inner, Qt::AlignBottom | Qt::AlignRight, product::kNotice);
 }
+
+} // namespace pentad::gui

@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace pentad::gui {
+
 // The splash window: opaque for 15 ticks of 40 ms, then fading by 4 of 255 per tick, gone
 // after the 75th tick. Without its picture it draws a plain panel with the same texts.
 class TfrmFlash : public QWidget {
@@ -25,3 +27,5 @@ private:
     int ticks_ = 0;
     int opacity_ = 255;
 };
+
+} // namespace pentad::gui

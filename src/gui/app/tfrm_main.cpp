@@ -1,12 +1,12 @@
-#include "app/tfrm_main.h"
+#include "gui/app/tfrm_main.h"
 
-#include "analysis/basic_analysis_panel.h"
-#include "app/calendar_text.h"
-#include "app/product.h"
-#include "app/status_windows.h"
-#include "filter/filter_panel.h"
-#include "store/period_selectors.h"
-#include "widgets/prompt.h"
+#include "gui/analysis/basic_analysis_panel.h"
+#include "core/app/calendar_text.h"
+#include "core/app/product.h"
+#include "gui/app/status_windows.h"
+#include "gui/filter/filter_panel.h"
+#include "gui/store/period_selectors.h"
+#include "gui/widgets/prompt.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -19,7 +19,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-using namespace pentad;
+namespace pentad::gui {
+
 
 namespace {
 
@@ -314,3 +315,5 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     }
     event->accept();
 }
+
+} // namespace pentad::gui

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/app_settings.h"
-#include "app/data_home.h"
-#include "store/draw_store.h"
-#include "store/period_range.h"
+#include "core/app/app_settings.h"
+#include "core/app/data_home.h"
+#include "core/store/draw_store.h"
+#include "core/store/period_range.h"
 
 #include <QMainWindow>
 
@@ -12,12 +12,15 @@
 #include <map>
 #include <vector>
 
-class FilterPanel;
-class PeriodSelectors;
 class QComboBox;
 class QLabel;
 class QRadioButton;
 class QStackedWidget;
+
+namespace pentad::gui {
+
+class FilterPanel;
+class PeriodSelectors;
 class TfrmProcess;
 class TfrmWait;
 
@@ -124,3 +127,5 @@ private:
     std::map<int, std::vector<std::pair<QRadioButton*, int>>> viewRadios_;
     std::map<int, std::function<void()>> savers_;
 };
+
+} // namespace pentad::gui

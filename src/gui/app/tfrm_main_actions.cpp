@@ -1,10 +1,10 @@
 // Menu items of the main window that start something outside the panels.
 
-#include "app/about_box.h"
-#include "app/product.h"
-#include "app/tfrm_main.h"
-#include "store/draw_import.h"
-#include "widgets/prompt.h"
+#include "gui/app/about_box.h"
+#include "core/app/product.h"
+#include "gui/app/tfrm_main.h"
+#include "core/store/draw_import.h"
+#include "gui/widgets/prompt.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -13,7 +13,8 @@
 #include <QProcess>
 #include <QUrl>
 
-using namespace pentad;
+namespace pentad::gui {
+
 
 namespace {
 
@@ -75,3 +76,5 @@ void TfrmMain::mnuAboutClick() {
     TfrmAbout about(this);
     about.exec();
 }
+
+} // namespace pentad::gui

@@ -1,9 +1,9 @@
 // The main window's toolbar and menu.
 
-#include "app/tfrm_main.h"
+#include "gui/app/tfrm_main.h"
 
-#include "filter/filter_panel.h"
-#include "widgets/glyph_icon.h"
+#include "gui/filter/filter_panel.h"
+#include "gui/widgets/glyph_icon.h"
 
 #include <QFrame>
 #include <QMenuBar>
@@ -11,6 +11,8 @@
 #include <QToolButton>
 
 #include <type_traits>
+
+namespace pentad::gui {
 
 namespace {
 
@@ -129,3 +131,5 @@ void TfrmMain::buildMenu() {
     help->addSeparator();
     add(help, "mnuAbout", "关于(A)", &TfrmMain::mnuAboutClick);
 }
+
+} // namespace pentad::gui

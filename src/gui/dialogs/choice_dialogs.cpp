@@ -1,7 +1,7 @@
-#include "dialogs/choice_dialogs.h"
+#include "gui/dialogs/choice_dialogs.h"
 
-#include "dialogs/dialog_parts.h"
-#include "widgets/prompt.h"
+#include "gui/dialogs/dialog_parts.h"
+#include "gui/widgets/prompt.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace pentad::gui {
 
 using namespace pentad::dialogs;
 
@@ -170,3 +172,5 @@ std::optional<QString> TfrmLvP3::edit(const QString& fieldText) {
     memo_->setPlainText(fieldText);
     return exec() == QDialog::Accepted ? std::optional(memo_->toPlainText()) : std::nullopt;
 }
+
+} // namespace pentad::gui

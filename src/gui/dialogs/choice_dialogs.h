@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/choice_models.h"
+#include "core/dialogs/choice_models.h"
 
 #include <QDialog>
 
@@ -8,6 +8,8 @@
 
 class QListWidget;
 class QPlainTextEdit;
+
+namespace pentad::gui {
 
 // A checklist of a fixed vocabulary (TfrmWX, TfrmSDZX), made for one opening.
 class ChoiceListDialog : public QDialog {
@@ -51,3 +53,5 @@ public:
 private:
     QPlainTextEdit* memo_ = nullptr;
 };
+
+} // namespace pentad::gui

@@ -1,8 +1,10 @@
-#include "dialogs/dialog_parts.h"
+#include "gui/dialogs/dialog_parts.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
+
+namespace pentad::gui {
 
 namespace dialog_parts {
 
@@ -26,3 +28,5 @@ QHBoxLayout* closeRow(QDialog* dialog, const QString& gap, const char* cancelNam
 }
 
 } // namespace dialog_parts
+
+} // namespace pentad::gui

@@ -7,6 +7,8 @@ class QHBoxLayout;
 class QPushButton;
 class QWidget;
 
+namespace pentad::gui {
+
 // Pieces every setting dialog has.
 namespace dialog_parts {
 
@@ -17,3 +19,5 @@ QPushButton* button(const char* name, const QString& caption, QWidget* parent);
 QHBoxLayout* closeRow(QDialog* dialog, const QString& gap, const char* cancelName = "cmdCancel");
 
 } // namespace dialog_parts
+
+} // namespace pentad::gui

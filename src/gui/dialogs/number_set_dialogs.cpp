@@ -1,12 +1,12 @@
-#include "dialogs/number_set_dialogs.h"
+#include "gui/dialogs/number_set_dialogs.h"
 
-#include "dialogs/dialog_parts.h"
-#include "filter/key_rules.h"
-#include "filter/position_pad.h"
-#include "text/gbk.h"
-#include "text/line_file.h"
-#include "widgets/digit_panel.h"
-#include "widgets/prompt.h"
+#include "gui/dialogs/dialog_parts.h"
+#include "gui/filter/key_rules.h"
+#include "gui/filter/position_pad.h"
+#include "core/text/gbk.h"
+#include "core/text/line_file.h"
+#include "gui/widgets/digit_panel.h"
+#include "gui/widgets/prompt.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -22,6 +22,8 @@
 #include <QVBoxLayout>
 
 #include <functional>
+
+namespace pentad::gui {
 
 using dialog_parts::button;
 using dialog_parts::closeRow;
@@ -376,3 +378,5 @@ void TfrmPiPei::act(const QString& refusal) {
         Prompt::info(this, refusal);
     showModel();
 }
+
+} // namespace pentad::gui

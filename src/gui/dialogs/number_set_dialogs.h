@@ -1,15 +1,13 @@
 #pragma once
 
-#include "dialogs/banker_digits_model.h"
-#include "dialogs/number_sets_model.h"
+#include "core/dialogs/banker_digits_model.h"
+#include "core/dialogs/number_sets_model.h"
 
 #include <QDialog>
 
 #include <array>
 #include <optional>
 
-class DigitPanel;
-class PositionPad;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
@@ -17,6 +15,11 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+
+namespace pentad::gui {
+
+class DigitPanel;
+class PositionPad;
 
 // TfrmDMSet: the rules of 更多数字; made for one opening.
 class TfrmDMSet : public QDialog {
@@ -82,3 +85,5 @@ private:
     QListWidget* list_ = nullptr;
     QPushButton* change_ = nullptr;
 };
+
+} // namespace pentad::gui

@@ -1,8 +1,10 @@
-#include "dialogs/setting_dialogs.h"
+#include "gui/dialogs/setting_dialogs.h"
 
-#include "dialogs/choice_dialogs.h"
-#include "dialogs/number_set_dialogs.h"
-#include "dialogs/value_list_dialog.h"
+#include "gui/dialogs/choice_dialogs.h"
+#include "gui/dialogs/number_set_dialogs.h"
+#include "gui/dialogs/value_list_dialog.h"
+
+namespace pentad::gui {
 
 SettingDialogs::SettingDialogs(QWidget* owner)
     : sum_(new TfrmSum(owner)), patterns_(new TfrmJO(owner)), twoPositions_(new TfrmMWC(owner)),
@@ -36,3 +38,5 @@ std::optional<QString> SettingDialogs::open(const pentad::filter::ConditionSpec&
         return matching_->edit(fieldText);
     return std::nullopt;
 }
+
+} // namespace pentad::gui

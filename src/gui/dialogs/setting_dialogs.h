@@ -1,12 +1,15 @@
 #pragma once
 
-#include "filter/catalogue.h"
+#include "core/filter/catalogue.h"
 
 #include <QString>
 
 #include <optional>
 
 class QWidget;
+
+namespace pentad::gui {
+
 class TfrmADSum;
 class TfrmJO;
 class TfrmLvChu;
@@ -36,3 +39,5 @@ private:
     TfrmPiPei* matching_;
     QWidget* owner_;
 };
+
+} // namespace pentad::gui

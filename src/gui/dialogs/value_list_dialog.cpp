@@ -1,8 +1,8 @@
-#include "dialogs/value_list_dialog.h"
+#include "gui/dialogs/value_list_dialog.h"
 
-#include "widgets/digit_panel.h"
-#include "dialogs/dialog_parts.h"
-#include "widgets/prompt.h"
+#include "gui/widgets/digit_panel.h"
+#include "gui/dialogs/dialog_parts.h"
+#include "gui/widgets/prompt.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace pentad::gui {
 
 using namespace pentad::dialogs;
 
@@ -302,3 +304,5 @@ void TfrmTSH::showHead() {
     divisors_->setCurrentIndex(remainders().divisor().value_or(-1));
     tolerant_->setChecked(remainders().tolerant());
 }
+
+} // namespace pentad::gui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/value_list_models.h"
+#include "core/dialogs/value_list_models.h"
 
 #include <QDialog>
 
@@ -11,6 +11,8 @@ class QComboBox;
 class QHBoxLayout;
 class QListWidget;
 class QPushButton;
+
+namespace pentad::gui {
 
 // The common window of the value-list dialogs: the head selector a member adds, the value
 // checklist, the range selection, the entry list box and its buttons. The model holds the
@@ -115,3 +117,5 @@ private:
     QComboBox* divisors_ = nullptr;
     class QCheckBox* tolerant_ = nullptr;
 };
+
+} // namespace pentad::gui

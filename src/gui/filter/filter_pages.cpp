@@ -1,7 +1,7 @@
-#include "filter/filter_pages.h"
+#include "gui/filter/filter_pages.h"
 
-#include "filter/filter_file.h"
-#include "filter/key_rules.h"
+#include "core/filter/filter_file.h"
+#include "gui/filter/key_rules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+namespace pentad::gui {
 
 using namespace pentad::filter;
 
@@ -220,3 +222,5 @@ void FilterPages::applyState(const FilterState& state) {
         for (const ConditionSpec& c : g.conditions)
             applyEnableRule(c);
 }
+
+} // namespace pentad::gui

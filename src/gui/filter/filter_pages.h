@@ -1,7 +1,7 @@
 #pragma once
 
-#include "filter/catalogue.h"
-#include "filter/filter_state.h"
+#include "core/filter/catalogue.h"
+#include "core/filter/filter_state.h"
 
 #include <QTabWidget>
 
@@ -11,6 +11,8 @@
 class QAbstractButton;
 class QGridLayout;
 class QHBoxLayout;
+
+namespace pentad::gui {
 
 // The ten filter pages ("过滤1" .. "过滤10"), built from the catalogue: every group box with
 // its caption, every condition with its controls named as the catalogue names them. The
@@ -46,3 +48,5 @@ private:
     std::map<QString, QAbstractButton*> buttons_;
     DialogOpener openDialog_;
 };
+
+} // namespace pentad::gui

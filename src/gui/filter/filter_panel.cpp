@@ -1,16 +1,16 @@
-#include "filter/filter_panel.h"
+#include "gui/filter/filter_panel.h"
 
-#include "app/status_windows.h"
-#include "app/tfrm_main.h"
-#include "dialogs/setting_dialogs.h"
-#include "filter/filter_pages.h"
-#include "filter/filter_request.h"
-#include "filter/position_pad.h"
-#include "filter/position_pads.h"
-#include "filter/result_file.h"
-#include "filter/result_model.h"
-#include "filter/set_generation.h"
-#include "widgets/prompt.h"
+#include "gui/app/status_windows.h"
+#include "gui/app/tfrm_main.h"
+#include "gui/dialogs/setting_dialogs.h"
+#include "gui/filter/filter_pages.h"
+#include "core/filter/filter_request.h"
+#include "gui/filter/position_pad.h"
+#include "core/filter/position_pads.h"
+#include "core/filter/result_file.h"
+#include "gui/filter/result_model.h"
+#include "core/filter/set_generation.h"
+#include "gui/widgets/prompt.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,7 +27,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-using namespace pentad;
+namespace pentad::gui {
+
 
 namespace {
 
@@ -234,3 +235,5 @@ void FilterPanel::generateSets(const QString& buttonName) {
     for (const auto& [name, text] : sets.fields)
         static_cast<QLineEdit*>(pages_->control(name))->setText(text);
 }
+
+} // namespace pentad::gui

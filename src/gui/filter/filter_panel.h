@@ -1,20 +1,23 @@
 #pragma once
 
-#include "filter/filter_state.h"
+#include "core/filter/filter_state.h"
 
 #include <QWidget>
 
 #include <array>
 #include <memory>
 
-class FilterPages;
-class SettingDialogs;
-class PositionPad;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QSpinBox;
 class QTableView;
+
+namespace pentad::gui {
+
+class FilterPages;
+class SettingDialogs;
+class PositionPad;
 class ResultModel;
 class TfrmMain;
 
@@ -65,3 +68,5 @@ private:
     QSpinBox* txtSRandomC_ = nullptr;
     std::unique_ptr<SettingDialogs> dialogs_;
 };
+
+} // namespace pentad::gui

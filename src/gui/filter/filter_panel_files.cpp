@@ -1,20 +1,21 @@
 // The files of the bet filter: filter settings (.sfl and the automatic file) and results.
 
-#include "filter/filter_panel.h"
+#include "gui/filter/filter_panel.h"
 
-#include "app/status_windows.h"
-#include "app/tfrm_main.h"
-#include "filter/filter_file.h"
-#include "filter/result_file.h"
-#include "filter/result_model.h"
-#include "widgets/prompt.h"
+#include "gui/app/status_windows.h"
+#include "gui/app/tfrm_main.h"
+#include "core/filter/filter_file.h"
+#include "core/filter/result_file.h"
+#include "gui/filter/result_model.h"
+#include "gui/widgets/prompt.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFileInfo>
 
-using namespace pentad;
+namespace pentad::gui {
+
 
 namespace {
 
@@ -118,3 +119,5 @@ void FilterPanel::munOpenResultClick() {
     results_->setBets(*bets);
     showCount();
 }
+
+} // namespace pentad::gui

@@ -1,12 +1,14 @@
-#include "filter/key_rules.h"
+#include "gui/filter/key_rules.h"
 
-#include "dialogs/banker_digits_model.h"
+#include "core/dialogs/banker_digits_model.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+
+namespace pentad::gui {
 
 KeyRuleFilter::KeyRuleFilter(QObject* field, Rule rule) : QObject(field), rule_(rule) {}
 
@@ -62,3 +64,5 @@ bool KeyRuleFilter::eventFilter(QObject* watched, QEvent* event) {
         return false; // Backspace, Delete, Enter, arrows and the like
     return !accepts(typed, kept);
 }
+
+} // namespace pentad::gui

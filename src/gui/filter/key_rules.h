@@ -1,11 +1,13 @@
 #pragma once
 
-#include "filter/catalogue.h"
+#include "core/filter/catalogue.h"
 
 #include <QObject>
 
 class QLineEdit;
 class QPlainTextEdit;
+
+namespace pentad::gui {
 
 // The typing rules of the filter fields: keys outside a field's rule are dropped, and so is
 // a paste holding such characters. Editing keys (Backspace, Delete, arrows, Enter) always pass.
@@ -26,3 +28,5 @@ private:
     bool accepts(const QString& typed, const QString& current) const;
     Rule rule_;
 };
+
+} // namespace pentad::gui

@@ -1,13 +1,15 @@
-#include "filter/position_pad.h"
+#include "gui/filter/position_pad.h"
 
-#include "filter/key_rules.h"
-#include "filter/position_pads.h"
-#include "widgets/digit_panel.h"
+#include "gui/filter/key_rules.h"
+#include "core/filter/position_pads.h"
+#include "gui/widgets/digit_panel.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+
+namespace pentad::gui {
 
 using namespace pentad::filter;
 
@@ -64,3 +66,5 @@ void PositionPad::quickChoice(int index) {
     field_->setText(applyQuickChoice(field_->text(), static_cast<QuickChoice>(index)));
     changed();
 }
+
+} // namespace pentad::gui

@@ -4,9 +4,12 @@
 
 #include <array>
 
-class DigitPanel;
 class QComboBox;
 class QLineEdit;
+
+namespace pentad::gui {
+
+class DigitPanel;
 
 // One position pad: the field of allowed digits (the only state), the ten digit panels that
 // mirror and toggle it, and the quick-choice list.
@@ -30,3 +33,5 @@ private:
     QComboBox* choices_;
     std::array<DigitPanel*, 10> panels_{};
 };
+
+} // namespace pentad::gui

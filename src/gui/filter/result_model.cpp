@@ -1,8 +1,10 @@
-#include "filter/result_model.h"
+#include "gui/filter/result_model.h"
 
-#include "filter/result_file.h"
+#include "core/filter/result_file.h"
 
 #include <QColor>
+
+namespace pentad::gui {
 
 using namespace pentad::filter;
 
@@ -76,3 +78,5 @@ QColor ResultModel::shade(int failures) {
         QColor(119, 119, 255), QColor(96, 96, 255),   QColor(68, 68, 255)};
     return kShades[static_cast<std::size_t>(failureShade(failures))];
 }
+
+} // namespace pentad::gui

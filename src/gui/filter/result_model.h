@@ -1,10 +1,12 @@
 #pragma once
 
-#include "filter/engine.h"
+#include "core/filter/engine.h"
 
 #include <QAbstractTableModel>
 
 #include <vector>
+
+namespace pentad::gui {
 
 // The result grid: "序号" and "号码", the number cell shaded by the bet's tolerated failures.
 // Bets opened from a file or picked at random have no failures and stay white; a bet keeps
@@ -32,3 +34,5 @@ public:
 private:
     std::vector<pentad::filter::FilterResult> results_;
 };
+
+} // namespace pentad::gui

@@ -1,9 +1,11 @@
-#include "store/period_selectors.h"
+#include "gui/store/period_selectors.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QSignalBlocker>
+
+namespace pentad::gui {
 
 using pentad::store::RangeCorrection;
 using pentad::store::RangePair;
@@ -89,3 +91,5 @@ void PeriodSelectors::endChanged(RangePair pair) {
     }
     Q_EMIT rangeChanged(pair);
 }
+
+} // namespace pentad::gui

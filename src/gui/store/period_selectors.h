@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/period_range.h"
+#include "core/store/period_range.h"
 
 #include <QObject>
 
@@ -9,6 +9,8 @@
 
 class QComboBox;
 class QWidget;
+
+namespace pentad::gui {
 
 // The twelve period-range selectors cboFrom1/cboTo1 .. cboFrom8/cboTo8: lists of every stored
 // period, oldest first, kept in order by the range rule of their pair.
@@ -45,3 +47,5 @@ private:
 
     std::map<pentad::store::RangePair, Pair> pairs_;
 };
+
+} // namespace pentad::gui

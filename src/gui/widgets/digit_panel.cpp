@@ -1,6 +1,8 @@
-#include "widgets/digit_panel.h"
+#include "gui/widgets/digit_panel.h"
 
 #include <QMouseEvent>
+
+namespace pentad::gui {
 
 DigitPanel::DigitPanel(int digit, std::function<void(int)> clicked, QWidget* parent)
     : QLabel(QString::number(digit), parent), digit_(digit), clicked_(std::move(clicked)) {
@@ -22,3 +24,5 @@ void DigitPanel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         clicked_(digit_);
 }
+
+} // namespace pentad::gui

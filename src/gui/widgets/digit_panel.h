@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace pentad::gui {
+
 // A clickable digit panel with the two looks of the position pads: a red digit on light
 // grey when chosen, a grey digit on the darker grey otherwise.
 class DigitPanel : public QLabel {
@@ -19,3 +21,5 @@ private:
     int digit_;
     std::function<void(int)> clicked_;
 };
+
+} // namespace pentad::gui

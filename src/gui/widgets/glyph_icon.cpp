@@ -1,7 +1,9 @@
-#include "widgets/glyph_icon.h"
+#include "gui/widgets/glyph_icon.h"
 
 #include <QPainter>
 #include <QPixmap>
+
+namespace pentad::gui {
 
 QIcon glyphIcon(QChar glyph, const QColor& tile) {
     QIcon icon;
@@ -24,3 +26,5 @@ QIcon glyphIcon(QChar glyph, const QColor& tile) {
     }
     return icon;
 }
+
+} // namespace pentad::gui

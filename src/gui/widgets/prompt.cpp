@@ -1,8 +1,10 @@
-#include "widgets/prompt.h"
+#include "gui/widgets/prompt.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QQueue>
+
+namespace pentad::gui {
 
 namespace {
 
@@ -66,3 +68,5 @@ void queueFileName(const QString& path) { scriptState().fileNames.enqueue(path);
 } // namespace script
 
 } // namespace Prompt
+
+} // namespace pentad::gui

@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace pentad::gui {
+
 // The program's modal boxes and file dialogs. Messages are titled "提示" with a question-mark
 // icon. Tests switch on the script mode: nothing is shown, messages are recorded, and
 // answers and file names come from queues (OK and "no file" when a queue is empty).
@@ -25,3 +27,5 @@ void queueFileName(const QString& path);
 } // namespace script
 
 } // namespace Prompt
+
+} // namespace pentad::gui

@@ -1,4 +1,4 @@
-#include "widgets/table_model.h"
+#include "gui/widgets/table_model.h"
 
 #include <QBrush>
 #include <QColor>
@@ -7,6 +7,8 @@
 #include <QTableView>
 
 #include <algorithm>
+
+namespace pentad::gui {
 
 using pentad::analysis::Table;
 
@@ -71,3 +73,5 @@ void applyColumns(QTableView* view, const Table& table) {
         view->setColumnWidth(c, std::max(table.column(c).width, fit));
     }
 }
+
+} // namespace pentad::gui

@@ -1,8 +1,12 @@
 #pragma once
 
-#include "analysis/table.h"
+#include "core/analysis/table.h"
 
 #include <QAbstractTableModel>
+
+class QTableView;
+
+namespace pentad::gui {
 
 // Shows any report table: texts, colours, bold cells, headings; hidden columns are left to
 // the view (see applyColumns).
@@ -23,7 +27,8 @@ private:
     pentad::analysis::Table table_;
 };
 
-class QTableView;
 // Column visibility and widths of the model's table onto a view (widened where the view's
 // font needs more room).
 void applyColumns(QTableView* view, const pentad::analysis::Table& table);
+
+} // namespace pentad::gui
