@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 PACKAGES := $(shell grep -v '^\s*\#' deps/debian-packages.txt | grep -v '^\s*$$')
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench format format-check clean
 
 all: build
 
@@ -44,6 +44,16 @@ test: build
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+
+# Every C++ file of the tree in the layout of .clang-format: `make format` applies it,
+# `make format-check` (run by CI) only reports the files that differ.
+SOURCES = $(shell git ls-files -- '*.cpp' '*.h')
+
+format: deps
+	clang-format -i $(SOURCES)
+
+format-check: deps
+	@clang-format --dry-run --Werror $(SOURCES) && echo "format-check: every file is formatted"
 
 clean:
 	rm -rf $(BUILD_DIR)

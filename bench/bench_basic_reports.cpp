@@ -27,8 +27,24 @@ void BM_BasicReport(benchmark::State& state) {
 }
 BENCHMARK(BM_BasicReport)
     ->ArgName("view")
-    ->Arg(47)->Arg(48)->Arg(49)->Arg(50)->Arg(51)->Arg(52)->Arg(53)->Arg(54)->Arg(56)
-    ->Arg(57)->Arg(60)->Arg(61)->Arg(62)->Arg(63)->Arg(64)->Arg(65)->Arg(66)->Arg(67)
+    ->Arg(47)
+    ->Arg(48)
+    ->Arg(49)
+    ->Arg(50)
+    ->Arg(51)
+    ->Arg(52)
+    ->Arg(53)
+    ->Arg(54)
+    ->Arg(56)
+    ->Arg(57)
+    ->Arg(60)
+    ->Arg(61)
+    ->Arg(62)
+    ->Arg(63)
+    ->Arg(64)
+    ->Arg(65)
+    ->Arg(66)
+    ->Arg(67)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -42,6 +42,7 @@ FilterState stateOf(const std::vector<std::pair<const char*, const char*>>& sett
 }
 
 // About thirty conditions over the pages, eight of them tolerant, with the vote.
+// clang-format off
 FilterState realisticScheme() {
     return stateOf({
         {"chkSSum", ""}, {"txtSSum", "54321|15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30;"},
@@ -77,9 +78,11 @@ FilterState realisticScheme() {
         {"chkSTotalWrong", ""}, {"cmbSTotalWrongMin", "0"}, {"cmbSTotalWrong", "2"},
     });
 }
+// clang-format on
 
 // Every row enabled and tolerant, with values that let most numbers pass: the most work a
 // run can have.
+// clang-format off
 FilterState everyCondition() {
     FilterState s = defaultFilterState();
     QStringList all;
@@ -136,8 +139,10 @@ FilterState everyCondition() {
     text("txtSCP3", QStringLiteral("123,456"));
     return s;
 }
+// clang-format on
 
 // Every history row at its largest window, nothing else.
+// clang-format off
 FilterState historyWindows() {
     FilterState s = defaultFilterState();
     for (const GroupBoxSpec& g : Catalogue::instance().groupBoxes())
@@ -149,6 +154,7 @@ FilterState historyWindows() {
             }
     return s;
 }
+// clang-format on
 
 void runScheme(benchmark::State& bm, const FilterState& scheme) {
     FilterRequest request;
@@ -167,10 +173,18 @@ void runScheme(benchmark::State& bm, const FilterState& scheme) {
     bm.counters["listed"] = static_cast<double>(listed);
 }
 
-void BM_FilterNoCondition(benchmark::State& bm) { runScheme(bm, defaultFilterState()); }
-void BM_FilterRealistic(benchmark::State& bm) { runScheme(bm, realisticScheme()); }
-void BM_FilterEveryCondition(benchmark::State& bm) { runScheme(bm, everyCondition()); }
-void BM_FilterHistoryWindows(benchmark::State& bm) { runScheme(bm, historyWindows()); }
+void BM_FilterNoCondition(benchmark::State& bm) {
+    runScheme(bm, defaultFilterState());
+}
+void BM_FilterRealistic(benchmark::State& bm) {
+    runScheme(bm, realisticScheme());
+}
+void BM_FilterEveryCondition(benchmark::State& bm) {
+    runScheme(bm, everyCondition());
+}
+void BM_FilterHistoryWindows(benchmark::State& bm) {
+    runScheme(bm, historyWindows());
+}
 
 // The straightforward evaluator: every candidate reads every enabled row's texts again and
 // compares itself with each draw of a history window.
@@ -188,7 +202,9 @@ bool naivePasses(const FilterState& s, const ConditionSpec& row, const attr::Dig
             case Positional::BigCount: v = attr::bigCountAt(d, e.positions); break;
             case Positional::PrimeCount: v = attr::primeCountAt(d, e.positions); break;
             case Positional::OddSum: v = attr::oddSumAt(d, e.positions); break;
-            case Positional::RemainderSum: v = attr::remainderSumAt(d, e.positions, row.param); break;
+            case Positional::RemainderSum:
+                v = attr::remainderSumAt(d, e.positions, row.param);
+                break;
             case Positional::Span: v = attr::spanAt(d, e.positions); break;
             default: break;
             }
@@ -196,34 +212,35 @@ bool naivePasses(const FilterState& s, const ConditionSpec& row, const attr::Dig
                 return false;
         }
         return true;
-    case Syntax::ValueList:
-        return parseValueList(field).contains(columnValue(row.column, d));
+    case Syntax::ValueList: return parseValueList(field).contains(columnValue(row.column, d));
     case Syntax::TwoCodeList:
         return parseValueList(field, ValueForm::TwoDigitCode).contains(columnValue(row.column, d));
     case Syntax::ChoiceBoxes: {
         const int v = columnValue(row.column, d);
         return std::any_of(row.controls.begin(), row.controls.end(), [&](const ControlSpec& c) {
-            return c.kind == ControlKind::CheckBox && c.name != row.enableBox && c.name != row.toleranceBox &&
-                   c.value == v && s.checked(c.name);
+            return c.kind == ControlKind::CheckBox && c.name != row.enableBox &&
+                   c.name != row.toleranceBox && c.value == v && s.checked(c.name);
         });
     }
     case Syntax::RadioPair:
-        return columnValue(row.column, d) == (s.checked(row.controls[2].name) ? row.param : 1 - row.param);
+        return columnValue(row.column, d) ==
+               (s.checked(row.controls[2].name) ? row.param : 1 - row.param);
     case Syntax::History: {
-        const int window = std::min<int>(comboValue(s, row.controls.back().name), static_cast<int>(draws.size()));
+        const int window =
+            std::min<int>(comboValue(s, row.controls.back().name), static_cast<int>(draws.size()));
         for (int i = 0; i < window; ++i) {
             const attr::Digits& h = draws[static_cast<std::size_t>(i)];
             const bool related = row.relation == Relation::Equal        ? d == h
                                  : row.relation == Relation::GroupEqual ? attr::groupEqual(d, h)
-                                 : row.relation == Relation::MatchThree ? attr::positionalMatches(d, h) >= 3
-                                                                        : attr::sameTwoCode(d, h, 0);
+                                 : row.relation == Relation::MatchThree
+                                     ? attr::positionalMatches(d, h) >= 3
+                                     : attr::sameTwoCode(d, h, 0);
             if (related)
                 return false;
         }
         return true;
     }
-    default:
-        return true;
+    default: return true;
     }
 }
 
@@ -234,7 +251,8 @@ std::size_t naiveRun(const FilterState& s, const std::vector<attr::Digits>& draw
             if (!row.enableBox.isEmpty() && s.checked(row.enableBox) && row.syntax != Syntax::Vote)
                 rows.push_back(&row);
     std::size_t listed = 0;
-    const int high = std::min(comboValue(s, QStringLiteral("cmbSTotalWrong")), static_cast<int>(rows.size()));
+    const int high =
+        std::min(comboValue(s, QStringLiteral("cmbSTotalWrong")), static_cast<int>(rows.size()));
     for (int n = 0; n < kNumbers; ++n) {
         const attr::Digits d = attr::digitsOf(n);
         int failures = 0;

@@ -17,7 +17,8 @@ struct RealHistory {
     pentad::store::DrawStore store;
     bool loaded = false;
     RealHistory() {
-        loaded = QFile::exists(kHistoryFile) && store.open(dir.filePath(QStringLiteral("draws.db")), nullptr) &&
+        loaded = QFile::exists(kHistoryFile) &&
+                 store.open(dir.filePath(QStringLiteral("draws.db")), nullptr) &&
                  pentad::store::importDrawFile(store, kHistoryFile, nullptr).has_value();
     }
 };

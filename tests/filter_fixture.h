@@ -76,7 +76,8 @@ inline pentad::filter::FilterState everyControlChanged() {
     return s;
 }
 
-inline void compareStates(const pentad::filter::FilterState& actual, const pentad::filter::FilterState& expected) {
+inline void compareStates(const pentad::filter::FilterState& actual,
+                          const pentad::filter::FilterState& expected) {
     QCOMPARE(actual.pads, expected.pads);
     for (const auto* c : allControls()) {
         QVERIFY2(actual.checked(c->name) == expected.checked(c->name), qPrintable(c->name));

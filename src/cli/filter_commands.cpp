@@ -9,7 +9,8 @@ using namespace pentad;
 
 namespace {
 
-const char* const kFilterUsage = "用法：pentad-cli filter --filter FILE.sfl [--with-failures] [--results FILE]";
+const char* const kFilterUsage =
+    "用法：pentad-cli filter --filter FILE.sfl [--with-failures] [--results FILE]";
 
 struct FilterOptions {
     QString filterFile;

@@ -1,7 +1,7 @@
 // pentad-cli: the program's core without a window, for scripts, batch work and tests.
 
-#include "core/app/allocator_tuning.h"
 #include "cli_context.h"
+#include "core/app/allocator_tuning.h"
 #include "draw_commands.h"
 #include "filter_commands.h"
 #include "report_commands.h"
@@ -15,13 +15,14 @@
 
 namespace {
 
-const char* const kUsage = "用法：pentad-cli [--home DIR] COMMAND [ARGS]\n"
-                           "  import FILE   导入开奖数据（文本或 CSV 文件）\n"
-                           "  draws         列出已保存的开奖数据\n"
-                           "  report basic --view CODE [--from P] [--to P] [--step N] [--positions 12345] [--csv FILE]\n"
-                           "                基本分析报表\n"
-                           "  filter --filter FILE.sfl [--with-failures] [--results FILE]\n"
-                           "                按过滤条件文件过滤投注号码\n";
+const char* const kUsage =
+    "用法：pentad-cli [--home DIR] COMMAND [ARGS]\n"
+    "  import FILE   导入开奖数据（文本或 CSV 文件）\n"
+    "  draws         列出已保存的开奖数据\n"
+    "  report basic --view CODE [--from P] [--to P] [--step N] [--positions 12345] [--csv FILE]\n"
+    "                基本分析报表\n"
+    "  filter --filter FILE.sfl [--with-failures] [--results FILE]\n"
+    "                按过滤条件文件过滤投注号码\n";
 
 } // namespace
 
@@ -52,7 +53,8 @@ int main(int argc, char* argv[]) {
         err << kUsage;
         return kExitUsage;
     }
-    const QString home = pentad::app::resolveDataHome(QCoreApplication::applicationDirPath(), homeOption);
+    const QString home =
+        pentad::app::resolveDataHome(QCoreApplication::applicationDirPath(), homeOption);
     CliContext context{args, pentad::app::DataPaths(home), out, err};
     return command->second(context);
 }

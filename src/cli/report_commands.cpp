@@ -17,7 +17,8 @@ const char* const kReportUsage =
     "[--csv FILE]";
 
 // "--name value" pairs; false when a name has no value or is not one of `known`.
-bool parseOptions(const QStringList& args, const QStringList& known, std::map<QString, QString>* options) {
+bool parseOptions(const QStringList& args, const QStringList& known,
+                  std::map<QString, QString>* options) {
     for (qsizetype i = 0; i < args.size(); i += 2) {
         if (!known.contains(args[i]) || i + 1 >= args.size())
             return false;
@@ -41,10 +42,12 @@ void printTable(QTextStream& out, const analysis::Table& table) {
 
 int runReport(CliContext& context) {
     std::map<QString, QString> options;
-    const QStringList known = {QStringLiteral("--view"), QStringLiteral("--from"), QStringLiteral("--to"),
-                               QStringLiteral("--step"), QStringLiteral("--positions"), QStringLiteral("--csv")};
+    const QStringList known = {QStringLiteral("--view"),      QStringLiteral("--from"),
+                               QStringLiteral("--to"),        QStringLiteral("--step"),
+                               QStringLiteral("--positions"), QStringLiteral("--csv")};
     if (context.args.value(0) != QStringLiteral("basic") ||
-        !parseOptions(context.args.mid(1), known, &options) || !options.contains(QStringLiteral("--view"))) {
+        !parseOptions(context.args.mid(1), known, &options) ||
+        !options.contains(QStringLiteral("--view"))) {
         context.err << kReportUsage << Qt::endl;
         return kExitUsage;
     }
@@ -78,13 +81,15 @@ int runReport(CliContext& context) {
         return kExitFailed;
     const QStringList periods = store.periodTextsOldestFirst();
     const auto defaults = store::defaultSelection(store::RangePair::Basic, periods);
-    const QString from = options.contains(QStringLiteral("--from")) ? options[QStringLiteral("--from")]
-                                                                    : periods.value(defaults.start);
+    const QString from = options.contains(QStringLiteral("--from"))
+                             ? options[QStringLiteral("--from")]
+                             : periods.value(defaults.start);
     const QString to = options.contains(QStringLiteral("--to")) ? options[QStringLiteral("--to")]
                                                                 : periods.value(defaults.end);
     QString message;
     const auto range = store::rangeFromTexts(from, to, &message);
-    const auto table = range ? analysis::buildBasicReport(store, *range, basic, &message) : std::nullopt;
+    const auto table =
+        range ? analysis::buildBasicReport(store, *range, basic, &message) : std::nullopt;
     if (!table) {
         context.err << message << Qt::endl;
         return kExitFailed;

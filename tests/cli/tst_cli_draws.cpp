@@ -1,13 +1,12 @@
-#include <QFile>
 #include "cli_runner.h"
+#include <QFile>
 
 #include <QTemporaryDir>
 #include <QTest>
 
-
 class TestCliDraws : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void importThenList() {
         QTemporaryDir home;
         const QString file = home.filePath("in.txt");
@@ -17,12 +16,14 @@ private Q_SLOTS:
         in.close();
         const CliRun imported = runCli({"--home", home.path(), "import", file});
         QCOMPARE(imported.exitCode, 0);
-        QVERIFY2(imported.out.contains(QStringLiteral("新增 2 期，跳过 0 期，拒绝 1 行")), qPrintable(imported.out));
+        QVERIFY2(imported.out.contains(QStringLiteral("新增 2 期，跳过 0 期，拒绝 1 行")),
+                 qPrintable(imported.out));
         QVERIFY(imported.out.contains(QStringLiteral("第 3 行")));
 
         const CliRun listed = runCli({"draws", "--home", home.path()});
         QCOMPARE(listed.exitCode, 0);
-        QCOMPARE(listed.out, QStringLiteral("period,d1,d2,d3,d4,d5\n2013001,0,0,0,0,7\n2013002,5,4,3,2,1\n"));
+        QCOMPARE(listed.out,
+                 QStringLiteral("period,d1,d2,d3,d4,d5\n2013001,0,0,0,0,7\n2013002,5,4,3,2,1\n"));
 
         // The listing reads back as an import of nothing new.
         const QString again = home.filePath("again.csv");
@@ -30,7 +31,8 @@ private Q_SLOTS:
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(listed.out.toUtf8());
         out.close();
-        QVERIFY(runCli({"--home", home.path(), "import", again}).out.contains(QStringLiteral("新增 0 期，跳过 2 期")));
+        QVERIFY(runCli({"--home", home.path(), "import", again})
+                    .out.contains(QStringLiteral("新增 0 期，跳过 2 期")));
     }
 
     void failuresExitNonZero() {
@@ -38,7 +40,8 @@ private Q_SLOTS:
         QCOMPARE(runCli({}).exitCode, 2);
         QCOMPARE(runCli({"--home", home.path(), "unknown"}).exitCode, 2);
         QCOMPARE(runCli({"--home", home.path(), "import"}).exitCode, 2);
-        const CliRun missing = runCli({"--home", home.path(), "import", home.filePath("missing.csv")});
+        const CliRun missing =
+            runCli({"--home", home.path(), "import", home.filePath("missing.csv")});
         QCOMPARE(missing.exitCode, 1);
         QVERIFY(missing.err.contains("missing.csv"));
 

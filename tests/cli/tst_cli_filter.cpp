@@ -13,8 +13,10 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
 
 // A filter file with all pads open and the given condition lines.
 QByteArray filterFile(const QByteArray& lines) {
-    return "title\r\ntxtSW:0123456789\r\ntxtSQ:0123456789\r\ntxtSB:0123456789\r\ntxtSS:0123456789\r\n"
-           "txtSG:0123456789\r\n" + lines;
+    return "title\r\ntxtSW:0123456789\r\ntxtSQ:0123456789\r\ntxtSB:0123456789\r\ntxtSS:"
+           "0123456789\r\n"
+           "txtSG:0123456789\r\n" +
+           lines;
 }
 
 } // namespace
@@ -23,9 +25,11 @@ class TestCliFilter : public QObject {
     Q_OBJECT
     QTemporaryDir home_;
 
-    CliRun filter(const QStringList& args) { return runCli(QStringList{"--home", home_.path(), "filter"} + args); }
+    CliRun filter(const QStringList& args) {
+        return runCli(QStringList{"--home", home_.path(), "filter"} + args);
+    }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() {
         const QString draws = home_.filePath("in.csv");
         QVERIFY(writeFile(draws, "2013200,1,2,3,4,5\n2013201,0,0,0,0,7\n2013202,1,2,2,9,9\n"));
@@ -42,7 +46,8 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode, 0);
         const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 100000 - 3);
-        QCOMPARE(lines.mid(0, 6), (QStringList{"00001\t0", "00010\t0", "00100\t0", "01000\t0", "10000\t0", "00000\t1"}));
+        QCOMPARE(lines.mid(0, 6), (QStringList{"00001\t0", "00010\t0", "00100\t0", "01000\t0",
+                                               "10000\t0", "00000\t1"}));
         QVERIFY(!lines.contains("12345\t1"));
         QCOMPARE(filter({"--filter", f}).out.left(12), QStringLiteral("00001\n00010\n"));
     }
@@ -52,12 +57,14 @@ private Q_SLOTS:
         QVERIFY(writeFile(f, filterFile("")));
         const QString results = home_.filePath("bets.txt");
         QVERIFY(writeFile(results, "54321\r\n12345,12345 and 123456 00007\r\n"));
-        QCOMPARE(filter({"--filter", f, "--results", results}).out, QStringLiteral("00007\n12345\n54321\n"));
+        QCOMPARE(filter({"--filter", f, "--results", results}).out,
+                 QStringLiteral("00007\n12345\n54321\n"));
         // An empty result list refuses the run.
         QVERIFY(writeFile(results, "nothing\r\n"));
         const CliRun refused = filter({"--filter", f, "--results", results});
         QCOMPARE(refused.exitCode, 1);
-        QVERIFY(refused.err.contains(QStringLiteral("只有在结果不为0的情况下才能使用该过滤方法。")));
+        QVERIFY(
+            refused.err.contains(QStringLiteral("只有在结果不为0的情况下才能使用该过滤方法。")));
     }
 
     void refusals() {

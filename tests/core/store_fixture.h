@@ -12,7 +12,8 @@ inline std::vector<pentad::store::Draw> drawsOfYear(int year, int last) {
     std::vector<pentad::store::Draw> draws;
     for (int seq = 1; seq <= last; ++seq) {
         const int period = year * 1000 + seq;
-        draws.push_back(pentad::store::makeDraw(period, static_cast<int>((static_cast<long long>(period) * 7919) % 100000)));
+        draws.push_back(pentad::store::makeDraw(
+            period, static_cast<int>((static_cast<long long>(period) * 7919) % 100000)));
     }
     return draws;
 }

@@ -12,7 +12,7 @@ using namespace pentad;
 
 class TestAppSettings : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void absentFileGivesDefaults() {
         QTemporaryDir dir;
         const app::AppSettings settings(dir.filePath(QStringLiteral("Data/Pentad.ini")));
@@ -45,7 +45,8 @@ private Q_SLOTS:
         QFETCH(bool, on);
         QTemporaryDir dir;
         app::AppSettings settings(dir.filePath(QStringLiteral("Pentad.ini")));
-        QVERIFY(settings.ini().setValue(QStringLiteral("PSet"), QStringLiteral("AutoSaveFilter"), text));
+        QVERIFY(settings.ini().setValue(QStringLiteral("PSet"), QStringLiteral("AutoSaveFilter"),
+                                        text));
         QCOMPARE(settings.autoSaveFilter(), on);
     }
 
@@ -53,12 +54,15 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Pentad.ini"));
         text::IniFile ini(path);
-        QVERIFY(ini.setValue(QStringLiteral("PSet"), QStringLiteral("SFormat2"), QStringLiteral("* , *")));
+        QVERIFY(ini.setValue(QStringLiteral("PSet"), QStringLiteral("SFormat2"),
+                             QStringLiteral("* , *")));
         QVERIFY(ini.setIntValue(QStringLiteral("WindowsState"), QStringLiteral("formTop"), 42));
-        QVERIFY(ini.setValue(QStringLiteral("PSet"), QStringLiteral("RFileType"), QStringLiteral("rtf")));
+        QVERIFY(ini.setValue(QStringLiteral("PSet"), QStringLiteral("RFileType"),
+                             QStringLiteral("rtf")));
         // Another reader sees every write at once.
         const text::IniFile other(path);
-        QCOMPARE(other.value(QStringLiteral("PSet"), QStringLiteral("SFormat2"), {}), QStringLiteral("* , *"));
+        QCOMPARE(other.value(QStringLiteral("PSet"), QStringLiteral("SFormat2"), {}),
+                 QStringLiteral("* , *"));
         QCOMPARE(other.intValue(QStringLiteral("windowsstate"), QStringLiteral("FORMTOP"), 0), 42);
         const auto lines = text::readGbkLines(path);
         QCOMPARE(lines->lines, (QStringList{"[PSet]", "SFormat2=* , *", "RFileType=rtf", "",
@@ -68,22 +72,24 @@ private Q_SLOTS:
     void foreignLinesSurviveAndBadNumbersFallBack() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Pentad.ini"));
-        QVERIFY(text::writeGbkLines(path, {"; kept comment", "[WindowsState]", "formWidth=abc",
-                                           "Other=1", "[X]", "y=2"}));
+        QVERIFY(text::writeGbkLines(
+            path, {"; kept comment", "[WindowsState]", "formWidth=abc", "Other=1", "[X]", "y=2"}));
         app::AppSettings settings(path);
         QCOMPARE(settings.windowGeometry().width, 800);
         QVERIFY(settings.setFuturePeriodsPerPage(90));
-        QVERIFY(settings.ini().setIntValue(QStringLiteral("WindowsState"), QStringLiteral("formWidth"), 1024));
+        QVERIFY(settings.ini().setIntValue(QStringLiteral("WindowsState"),
+                                           QStringLiteral("formWidth"), 1024));
         QCOMPARE(text::readGbkLines(path)->lines,
-                 (QStringList{"; kept comment", "[WindowsState]", "formWidth=1024", "Other=1", "[X]",
-                              "y=2", "", "[PSet]", "FuturePPage=90"}));
+                 (QStringList{"; kept comment", "[WindowsState]", "formWidth=1024", "Other=1",
+                              "[X]", "y=2", "", "[PSet]", "FuturePPage=90"}));
     }
 
     void dataHome() {
         QTemporaryDir dir;
         QCOMPARE(app::resolveDataHome(QStringLiteral("/nonexistent"), dir.path()), dir.path());
         QCOMPARE(app::resolveDataHome(dir.path()), dir.path());
-        QVERIFY(app::resolveDataHome(QStringLiteral("/nonexistent/dir")) != QStringLiteral("/nonexistent/dir"));
+        QVERIFY(app::resolveDataHome(QStringLiteral("/nonexistent/dir")) !=
+                QStringLiteral("/nonexistent/dir"));
         const app::DataPaths paths(dir.path());
         QCOMPARE(paths.settingsFile, dir.path() + QStringLiteral("/Data/Pentad.ini"));
         QCOMPARE(paths.drawsFile, dir.path() + QStringLiteral("/Data/draws.db"));
@@ -96,9 +102,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("rest");
         QTest::addColumn<bool>("failed");
         QTest::newRow("absent") << QStringList{"draws"} << "" << QStringList{"draws"} << false;
-        QTest::newRow("separate") << QStringList{"--home", "/h", "draws"} << "/h" << QStringList{"draws"} << false;
-        QTest::newRow("joined") << QStringList{"import", "--home=/h", "f"} << "/h" << QStringList{"import", "f"} << false;
-        QTest::newRow("missing folder") << QStringList{"draws", "--home"} << "" << QStringList{"draws"} << true;
+        QTest::newRow("separate") << QStringList{"--home", "/h", "draws"} << "/h"
+                                  << QStringList{"draws"} << false;
+        QTest::newRow("joined") << QStringList{"import", "--home=/h", "f"} << "/h"
+                                << QStringList{"import", "f"} << false;
+        QTest::newRow("missing folder")
+            << QStringList{"draws", "--home"} << "" << QStringList{"draws"} << true;
     }
     void homeOption() {
         QFETCH(QStringList, args);

@@ -50,15 +50,15 @@ QStringList visibleHeadings(const Table& table) {
 
 class TestBasicReport : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void overview() {
         Fixture f({12299});
         const Table t = f.build(47);
         QCOMPARE(t.rowCount(), 1);
         QCOMPARE(t.cell(0, 0).text, QStringLiteral("2013001"));
         QCOMPARE(t.cell(0, 1).text, QStringLiteral("1"));
-        QCOMPARE(reportRow(t, 0), (QStringList{"23", "3:2", "2:3", "3:2", "1:2:2:0:0", "2:1:2", "1-9", "8", "1,2",
-                                               "2,2|9,9"}));
+        QCOMPARE(reportRow(t, 0), (QStringList{"23", "3:2", "2:3", "3:2", "1:2:2:0:0", "2:1:2",
+                                               "1-9", "8", "1,2", "2,2|9,9"}));
         QCOMPARE(t.column(10).heading, QStringLiteral(" 单012路 "));
         QCOMPARE(t.column(10).width, 60); // 9 GBK bytes
         QCOMPARE(t.column(1).width, 16);
@@ -67,7 +67,8 @@ private Q_SLOTS:
     void sumTailMeanOfTwoPositions() {
         Fixture f({38000});
         const Table t = f.build(48, 1, {true, true, false, false, false});
-        QCOMPARE(reportRow(t, 0), (QStringList{"11", "奇  ", "  2", "1", "奇  ", " 1 ", "6", "  ●", "0  "}));
+        QCOMPARE(reportRow(t, 0),
+                 (QStringList{"11", "奇  ", "  2", "1", "奇  ", " 1 ", "6", "  ●", "0  "}));
         QCOMPARE(*t.column(6).background, Rgb(0xF7F7FF));
         QCOMPARE(*t.column(9).background, Rgb(0xF7FFF7));
         QCOMPARE(*t.column(14).background, Rgb(0xFFF7F7));
@@ -77,10 +78,12 @@ private Q_SLOTS:
     void tickedReportsNeedTwoPositions() {
         Fixture f({12345});
         QString message;
-        QVERIFY(!buildBasicReport(f.store, {2013001, 2013001}, {66, 1, {false, false, true, false, false}}, &message));
+        QVERIFY(!buildBasicReport(f.store, {2013001, 2013001},
+                                  {66, 1, {false, false, true, false, false}}, &message));
         QCOMPARE(message, QStringLiteral("至少要选择两个位进行分析。"));
         // Reports over all positions ignore the boxes.
-        QVERIFY(buildBasicReport(f.store, {2013001, 2013001}, {67, 1, {false, false, false, false, false}}, &message));
+        QVERIFY(buildBasicReport(f.store, {2013001, 2013001},
+                                 {67, 1, {false, false, false, false, false}}, &message));
     }
 
     void stepFillsBottomUp() {
@@ -103,13 +106,15 @@ private Q_SLOTS:
         QVERIFY(fgz.cell(1, 6).text.isEmpty());
         // 13579 after 98760 and 45678: 复 7 9, 隔 5, 中 1 3.
         QCOMPARE(fgz.cell(3, 0).text, QStringLiteral("2013007"));
-        QCOMPARE(reportRow(fgz, 3), (QStringList{"中中隔复复", "2", "1", "2", "13579", "068", "24"}));
+        QCOMPARE(reportRow(fgz, 3),
+                 (QStringList{"中中隔复复", "2", "1", "2", "13579", "068", "24"}));
 
         // 邻孤传 from the oldest stored draw: that row has period and digits only.
         const Table lgc = f.build(57, 1, {}, {2013001, 2013003});
         QCOMPARE(lgc.rowCount(), 2);
         QCOMPARE(lgc.cell(0, 0).text, QStringLiteral("2013002"));
-        QCOMPARE(reportRow(lgc, 0), (QStringList{"邻邻邻邻邻", "5", "0", "0", "13", "0456789", "2"}));
+        QCOMPARE(reportRow(lgc, 0),
+                 (QStringList{"邻邻邻邻邻", "5", "0", "0", "13", "0456789", "2"}));
         const Table fromOldest = f.build(57, 1, {}, {2013001, 2013002});
         QCOMPARE(fromOldest.rowCount(), 1);
         QCOMPARE(fromOldest.cell(0, 0).text, QStringLiteral("2013002"));
@@ -131,15 +136,22 @@ private Q_SLOTS:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("ticked");
         QTest::addColumn<QStringList>("cells");
-        QTest::newRow("大小") << 49 << 57123 << "12345" << QStringList{"■■小小小", "5,7", "1,2,3", "2:3", "12", "6"};
-        QTest::newRow("大中小") << 50 << 57123 << "1245" << QStringList{"中大小中", "7", "5,3", "2", "1:2:1", "7", "8", "2"};
-        QTest::newRow("奇偶") << 51 << 57123 << "345" << QStringList{"奇●奇", "1,3", "2", "2:1", "4", "2"};
+        QTest::newRow("大小") << 49 << 57123 << "12345"
+                              << QStringList{"■■小小小", "5,7", "1,2,3", "2:3", "12", "6"};
+        QTest::newRow("大中小") << 50 << 57123 << "1245"
+                                << QStringList{"中大小中", "7", "5,3", "2", "1:2:1", "7", "8", "2"};
+        QTest::newRow("奇偶") << 51 << 57123 << "345"
+                              << QStringList{"奇●奇", "1,3", "2", "2:1", "4", "2"};
         QTest::newRow("余数和") << 52 << 57123 << "12" << QStringList{"3", "4", "2", "6", "5"};
-        QTest::newRow("质合") << 54 << 40123 << "12345" << QStringList{"合合◆◆◆", "1,2,3", "4,0", "3:2", "6", "4"};
+        QTest::newRow("质合") << 54 << 40123 << "12345"
+                              << QStringList{"合合◆◆◆", "1,2,3", "4,0", "3:2", "6", "4"};
         QTest::newRow("连号") << 62 << 12056 << "12345" << QStringList{"0,1,2|5,6", "5", "2"};
         QTest::newRow("同号") << 63 << 11333 << "1345" << QStringList{"3,3,3", "3", "1"};
-        QTest::newRow("012路") << 65 << 36147 << "12345" << QStringList{"0:0:1:1:1", "3,6", "1,4,7", "", "2:3:0", "9", "12", "0"};
-        QTest::newRow("跨度") << 66 << 91111 << "12" << QStringList{"9", "1", "8", "  ●", "■  ", "  合", "    ②"};
+        QTest::newRow("012路") << 65 << 36147 << "12345"
+                               << QStringList{"0:0:1:1:1", "3,6", "1,4,7", "",
+                                              "2:3:0",     "9",   "12",    "0"};
+        QTest::newRow("跨度") << 66 << 91111 << "12"
+                              << QStringList{"9", "1", "8", "  ●", "■  ", "  合", "    ②"};
     }
     void reportsOverTickedPositions() {
         QFETCH(int, code);
@@ -155,11 +167,13 @@ private Q_SLOTS:
 
     void reportsOverAllPositions() {
         Fixture f({90901});
-        QCOMPARE(reportRow(f.build(53), 0), (QStringList{"3", "0", "0", "0", "2", "3", "0", "0", "2"}));
+        QCOMPARE(reportRow(f.build(53), 0),
+                 (QStringList{"3", "0", "0", "0", "2", "3", "0", "0", "2"}));
         QCOMPARE(*f.build(53).column(11).background, Rgb(0xF4F4FF));
         QCOMPARE(reportRow(f.build(56), 0), (QStringList{"9", "9", "9", "1", "9", "1", "2"}));
         QCOMPARE(reportRow(f.build(61), 0), (QStringList{"73", "41"}));
-        QCOMPARE(reportRow(f.build(64), 0), (QStringList{">", "<", ">", "<", "9", "0", "万百", "千十"}));
+        QCOMPARE(reportRow(f.build(64), 0),
+                 (QStringList{">", "<", ">", "<", "9", "0", "万百", "千十"}));
     }
 
     void textForms() {

@@ -6,7 +6,7 @@ using namespace pentad::dialogs;
 
 class TestChoiceDialogs : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void values() {
         ChoiceListModel largest(valueChoices(24));
         largest.open("5,6,7");
@@ -21,7 +21,8 @@ private Q_SLOTS:
         QCOMPARE(valueChoices(5)[10], QStringLiteral("11"));
         QCOMPARE(valueChoices(17).mid(30), (QStringList{"30", "31", "33", "35"}));
         QCOMPARE(valueChoices(18).mid(0, 6), (QStringList{"0", "4", "6", "8", "9", "10"}));
-        QCOMPARE(valueChoices(22).mid(22), (QStringList{"22", "23", "25", "26", "28", "29", "32", "35"}));
+        QCOMPARE(valueChoices(22).mid(22),
+                 (QStringList{"22", "23", "25", "26", "28", "29", "32", "35"}));
         QCOMPARE(valueChoices(21).size(), 16);
         QCOMPARE(valueChoicesCaption(12), QStringLiteral("AC 设定"));
         QVERIFY(valueChoices(6).isEmpty());

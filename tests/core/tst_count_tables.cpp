@@ -8,7 +8,9 @@ using namespace pentad::attr;
 
 namespace {
 
-QList<int> asList(std::span<const int> counts) { return QList<int>(counts.begin(), counts.end()); }
+QList<int> asList(std::span<const int> counts) {
+    return QList<int>(counts.begin(), counts.end());
+}
 
 QList<int> range(int from, int to, int step = 1) {
     QList<int> values;
@@ -26,7 +28,7 @@ QList<int> offered(std::span<const int> counts) {
 
 class TestCountTables : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void everyTableCountsAllNumbers() {
         for (int kind = 0; kind < kCountedKinds; ++kind) {
             const auto counts = countTable(static_cast<Counted>(kind));
@@ -68,13 +70,15 @@ private Q_SLOTS:
         QCOMPARE(big2[18], 1);
         QCOMPARE(offered(classSumCounts(ClassSum::Big, 5)), (QList<int>{0} + range(5, 45)));
         QCOMPARE(offered(classSumCounts(ClassSum::Small, 5)), range(0, 20));
-        QCOMPARE(offered(classSumCounts(ClassSum::Odd, 5)), (range(0, 37) + QList<int>{39, 41, 43, 45}));
+        QCOMPARE(offered(classSumCounts(ClassSum::Odd, 5)),
+                 (range(0, 37) + QList<int>{39, 41, 43, 45}));
         QCOMPARE(offered(classSumCounts(ClassSum::Even, 5)), range(0, 40, 2));
     }
 
     void offeredClassSumsOfFive() {
         QCOMPARE(offered(countTable(Counted::PrimeSum)), (range(0, 31) + QList<int>{33, 35}));
-        QCOMPARE(offered(countTable(Counted::CompositeSum)), (QList<int>{0, 4, 6, 8, 9, 10} + range(12, 45)));
+        QCOMPARE(offered(countTable(Counted::CompositeSum)),
+                 (QList<int>{0, 4, 6, 8, 9, 10} + range(12, 45)));
         QCOMPARE(offered(countTable(Counted::Route0Sum)), range(0, 45, 3));
         QCOMPARE(offered(countTable(Counted::Route1Sum)),
                  (range(0, 23) + QList<int>{25, 26, 28, 29, 32, 35}));

@@ -11,7 +11,7 @@ Q_DECLARE_METATYPE(std::vector<int>)
 
 class TestDrawImport : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void layouts_data() {
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("period");
@@ -22,7 +22,8 @@ private Q_SLOTS:
         QTest::newRow("period blanks digits") << "2013201 1 2 3 4 5" << 2013201 << 12345;
         QTest::newRow("period number") << "2013201\t12345" << 2013201 << 12345;
         QTest::newRow("five-digit period") << "13201,1,2,3,4,5" << 2013201 << 12345;
-        QTest::newRow("quoted fields") << "\"2013201\",\"2013-08-01\",\"54321\"" << 2013201 << 54321;
+        QTest::newRow("quoted fields")
+            << "\"2013201\",\"2013-08-01\",\"54321\"" << 2013201 << 54321;
         QTest::newRow("semicolons and CR") << "2013201;0;0;0;0;0\r" << 2013201 << 0;
     }
     void layouts() {
@@ -37,18 +38,18 @@ private Q_SLOTS:
     }
 
     void rejectsMalformedLinesWithTheirNumbers() {
-        const QString text = "period,d1,d2,d3,d4,d5\n"  // 1: column names, skipped
-                             "2013001,1,2,3,4,5\n"      // 2
-                             "\n"                       // 3: blank
-                             "2013002,1,2,3,4\n"        // 4: four digits
-                             "2013003,1,2,3,4,X\n"      // 5: not a digit
-                             "201300,1,2,3,4,5\n"       // 6: six-digit period
-                             "2013000,1,2,3,4,5\n"      // 7: sequence 000
-                             "2013004,12,2,3,4,5\n"     // 8: two-digit field
-                             "2013001,1,2,3,4,5\n"      // 9: exact repeat
-                             "2013001,5,4,3,2,1\n"      // 10: conflicting repeat
-                             "garbage\n"                // 11
-                             "2013005,123456\n";        // 12: six digits
+        const QString text = "period,d1,d2,d3,d4,d5\n" // 1: column names, skipped
+                             "2013001,1,2,3,4,5\n"     // 2
+                             "\n"                      // 3: blank
+                             "2013002,1,2,3,4\n"       // 4: four digits
+                             "2013003,1,2,3,4,X\n"     // 5: not a digit
+                             "201300,1,2,3,4,5\n"      // 6: six-digit period
+                             "2013000,1,2,3,4,5\n"     // 7: sequence 000
+                             "2013004,12,2,3,4,5\n"    // 8: two-digit field
+                             "2013001,1,2,3,4,5\n"     // 9: exact repeat
+                             "2013001,5,4,3,2,1\n"     // 10: conflicting repeat
+                             "garbage\n"               // 11
+                             "2013005,123456\n";       // 12: six digits
         const ParsedDraws parsed = parseDraws(text);
         QCOMPARE(parsed.draws.size(), std::size_t(1));
         QCOMPARE(parsed.repeats, 1);
@@ -66,10 +67,11 @@ private Q_SLOTS:
         QVERIFY(store.open(dir.filePath("draws.db"), nullptr));
         QVERIFY(store.insert({makeDraw(2013001, 12345)}, nullptr));
         QString error;
-        const auto report = importDrawText(store,
-                                           "2013001,9,9,9,9,9\n2013002,1,1,1,1,1\n2013002,1,1,1,1,1\n"
-                                           "bad line\n2013003 22222\n",
-                                           &error);
+        const auto report =
+            importDrawText(store,
+                           "2013001,9,9,9,9,9\n2013002,1,1,1,1,1\n2013002,1,1,1,1,1\n"
+                           "bad line\n2013003 22222\n",
+                           &error);
         QVERIFY2(report, qPrintable(error));
         QCOMPARE(report->added, 2);
         QCOMPARE(report->skipped, 2);
@@ -78,7 +80,8 @@ private Q_SLOTS:
         QCOMPARE(store.newestFirst().size(), std::size_t(3));
         QCOMPARE(store.newestFirst().back().number(), 12345); // the stored draw stays
         QCOMPARE(describeImport(*report),
-                 QStringLiteral("新增 2 期，跳过 2 期，拒绝 1 行\n第 4 行：期号“bad”应为七位数字（或五位，如 13201）"));
+                 QStringLiteral("新增 2 期，跳过 2 期，拒绝 1 行\n第 4 "
+                                "行：期号“bad”应为七位数字（或五位，如 13201）"));
     }
 
     void importReadsGbkFilesAndReportsUnreadableOnes() {

@@ -27,7 +27,7 @@ std::vector<int> periods(const std::vector<Draw>& draws) {
 
 class TestDrawStore : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void createsOnFirstStartAndKeepsDraws() {
         QTemporaryDir dir;
         const QString path = dir.filePath("Data/draws.db");
@@ -53,7 +53,8 @@ private Q_SLOTS:
         QTest::newRow("text file") << QByteArray("this is not a database\r\n") << QString();
         QTest::newRow("random bytes") << QByteArray(4096, '\x5a') << QString();
         QTest::newRow("database of another program") << QByteArray() << "CREATE TABLE Other (x)";
-        QTest::newRow("table without our columns") << QByteArray() << "CREATE TABLE Lottery5 (ItemNo INTEGER)";
+        QTest::newRow("table without our columns")
+            << QByteArray() << "CREATE TABLE Lottery5 (ItemNo INTEGER)";
     }
     void refusesFilesThatAreNotOurs() {
         QFETCH(QByteArray, content);
@@ -114,7 +115,8 @@ private Q_SLOTS:
                  (std::vector<int>{2013002, 2013001, 2012005, 2012004}));
         QCOMPARE(periods(store.range(2012004, 2013002, Order::OldestFirst)),
                  (std::vector<int>{2012004, 2012005, 2013001, 2013002}));
-        QCOMPARE(periods(store.range(2013005, 2013005, Order::NewestFirst)), (std::vector<int>{2013005}));
+        QCOMPARE(periods(store.range(2013005, 2013005, Order::NewestFirst)),
+                 (std::vector<int>{2013005}));
         QVERIFY(store.range(2013003, 2013002, Order::NewestFirst).empty());
         QCOMPARE(store.range(1000000, 9999999, Order::NewestFirst).size(), std::size_t(10));
 

@@ -30,7 +30,7 @@ bool passes(const QStringList& settings, int number) {
 
 class TestFilterConditions : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void outcomes_data() {
         QTest::addColumn<QStringList>("settings");
         QTest::addColumn<int>("number");
@@ -43,7 +43,8 @@ private Q_SLOTS:
         row("sum both entries", sum, 17201, true);
         row("sum first entry fails", sum, 10300, false);
         row("sum without final ;", {"chkSSum", "txtSSum=54321|10,11,12;531|3,4"}, 10300, false);
-        row("sum without final ; passes", {"chkSSum", "txtSSum=54321|10,11,12;531|3,4"}, 17201, true);
+        row("sum without final ; passes", {"chkSSum", "txtSSum=54321|10,11,12;531|3,4"}, 17201,
+            true);
         row("sum empty passes", {"chkSSum"}, 10300, true);
         row("tail", {"chkSHeWei", "txtSHeWei=54321|1;"}, 56000, true);
         row("mean", {"chkSJun", "txtSJun=54|2;"}, 12345, true);
@@ -104,11 +105,14 @@ private Q_SLOTS:
         row("banker position", {"chkSDM1", "txtSDM1=7", "chkSDM13"}, 700, true);
         row("banker position fails", {"chkSDM1", "txtSDM1=7", "chkSDM13"}, 70000, false);
         row("banker count distinct", {"chkSDM4", "txtSDM4=1,3", "chkSDM42"}, 11300, true);
-        row("banker count positions", {"chkSDM4", "txtSDM4=1,3", "chkSDM43", "-chkSDMSet"}, 11300, true);
-        row("banker count positions not 2", {"chkSDM4", "txtSDM4=1,3", "chkSDM42", "-chkSDMSet"}, 11300, false);
+        row("banker count positions", {"chkSDM4", "txtSDM4=1,3", "chkSDM43", "-chkSDMSet"}, 11300,
+            true);
+        row("banker count positions not 2", {"chkSDM4", "txtSDM4=1,3", "chkSDM42", "-chkSDMSet"},
+            11300, false);
         row("more digits", {"chkSMoreSZ", "txtSMoreSZ=1,3|2;"}, 11300, true);
         row("more digits fails", {"chkSMoreSZ", "txtSMoreSZ=1,3|2;"}, 11000, false);
-        row("more digits counts positions", {"chkSMoreSZ", "txtSMoreSZ=1,3|3;", "-chkSDMSet"}, 11300, true);
+        row("more digits counts positions", {"chkSMoreSZ", "txtSMoreSZ=1,3|3;", "-chkSDMSet"},
+            11300, true);
         row("group two-code", {"chkSZ2M", "txtSZ2M=19"}, 91000, true);
         row("group two-code fails", {"chkSZ2M", "txtSZ2M=19"}, 10000, false);
         row("two-code", {"chkSWQ2M", "txtSWQ2M=07"}, 7123, true);
@@ -120,7 +124,8 @@ private Q_SLOTS:
         row("neighbour count", sets + QStringList{"chkSLCGLin", "chkSLCGLin1"}, 61234, true);
         row("neighbour count fails", sets + QStringList{"chkSLCGLin", "chkSLCGLin1"}, 12345, false);
         row("neighbour group", sets + QStringList{"chkSZLGC", "txtSZLGC=1邻2孤2传"}, 7812, true);
-        row("neighbour group fails", sets + QStringList{"chkSZLGC", "txtSZLGC=1邻2孤2传"}, 12345, false);
+        row("neighbour group fails", sets + QStringList{"chkSZLGC", "txtSZLGC=1邻2孤2传"}, 12345,
+            false);
         row("neighbour pattern", sets + QStringList{"chkSDLGC", "txtSDLGC=邻孤孤传传"}, 7812, true);
         row("repeat count", {"txtSFGZGe=79", "chkSFGZGe", "chkSFGZGe2"}, 79000, true);
         // 过滤8, over the draws above; windows are item indexes
@@ -184,7 +189,8 @@ private Q_SLOTS:
         QCOMPARE(checks.size(), std::size_t(2));
         QVERIFY(!checks[0].tolerant);
         QVERIFY(checks[1].tolerant);
-        checks = compileChecks(fixture::stateOf({"chkSPiPei", "txtSPiPei=1/2/3/4/5|45-W;*/*/*/*/1|1;"}));
+        checks =
+            compileChecks(fixture::stateOf({"chkSPiPei", "txtSPiPei=1/2/3/4/5|45-W;*/*/*/*/1|1;"}));
         QCOMPARE(checks.size(), std::size_t(2));
         QVERIFY(checks[0].tolerant);
         QVERIFY(compileChecks(fixture::stateOf({"chkSMoreSZ"})).empty()); // no entries, no unit
@@ -202,13 +208,16 @@ private Q_SLOTS:
         // Kept although 和值 rejects it; killed by a five-group entry.
         QCOMPARE(run({"chkSSum", "txtSSum=54321|0;", "chkSJJB", "txtSJJB=12345;"}),
                  (std::vector<FilterResult>{{0, 0}, {12345, 0}}));
-        QCOMPARE(run({"chkSSum", "txtSSum=54321|6;", "chkSJJC", "txtSJJC=1/2/3/*/*;0/0/*/*/*;"}).size(),
-                 std::size_t(210 - 1 - 28)); // numbers of sum 6, without 12300 and the 28 of 00xyz
+        QCOMPARE(
+            run({"chkSSum", "txtSSum=54321|6;", "chkSJJC", "txtSJJC=1/2/3/*/*;0/0/*/*/*;"}).size(),
+            std::size_t(210 - 1 - 28)); // numbers of sum 6, without 12300 and the 28 of 00xyz
         // Custom lists match every five-digit run, kept over killed.
-        QCOMPARE(run({"chkSSum", "txtSSum=54321|45;", "chkSJJB", "txtSJJB=1234567;", "chkSJJC", "txtSJJC=23456;"}),
+        QCOMPARE(run({"chkSSum", "txtSSum=54321|45;", "chkSJJB", "txtSJJB=1234567;", "chkSJJC",
+                      "txtSJJC=23456;"}),
                  (std::vector<FilterResult>{{12345, 0}, {23456, 0}, {34567, 0}, {99999, 0}}));
         // With a vote minimum above 0 a kept number is not listed.
-        QVERIFY(run({"chkSSum", "txtSSum=54321|0;", "chkSJJB", "txtSJJB=12345;", "chkSTotalWrong", "cmbSTotalWrongMin=1"})
+        QVERIFY(run({"chkSSum", "txtSSum=54321|0;", "chkSJJB", "txtSJJB=12345;", "chkSTotalWrong",
+                     "cmbSTotalWrongMin=1"})
                     .empty());
     }
 
@@ -230,8 +239,9 @@ private Q_SLOTS:
     void voteLimits() {
         FilterRequest request;
         // Two tolerant conditions; the vote's upper limit 4 becomes 2.
-        request.state = fixture::stateOf({"chkSSum", "chkSSumWrong", "txtSSum=54321|0;", "chkSAC", "chkSACWrong",
-                                          "txtSAC=1", "chkSTotalWrong", "cmbSTotalWrong=3"});
+        request.state =
+            fixture::stateOf({"chkSSum", "chkSSumWrong", "txtSSum=54321|0;", "chkSAC",
+                              "chkSACWrong", "txtSAC=1", "chkSTotalWrong", "cmbSTotalWrong=3"});
         QCOMPARE(runFilterRequest(request).run.results.size(), std::size_t(100000));
         request.state.setIndex("cmbSTotalWrongMin", 3);
         QVERIFY(runFilterRequest(request).run.results.empty());

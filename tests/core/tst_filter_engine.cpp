@@ -19,17 +19,22 @@ template <class Pred> Fill numbersWhere(Pred pred) {
 }
 
 Check sumIs(int sum, bool tolerant) {
-    return {numbersWhere([sum](const attr::Digits& d) { return d[0] + d[1] + d[2] + d[3] + d[4] == sum; }), tolerant};
+    return {numbersWhere(
+                [sum](const attr::Digits& d) { return d[0] + d[1] + d[2] + d[3] + d[4] == sum; }),
+            tolerant};
 }
 
 } // namespace
 
 class TestFilterEngine : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void noConditionListsEverything() {
         std::vector<int> percents;
-        const FilterRun run = runFilter(fullPads(), [&](int p) { percents.push_back(p); return true; });
+        const FilterRun run = runFilter(fullPads(), [&](int p) {
+            percents.push_back(p);
+            return true;
+        });
         QCOMPARE(run.results.size(), std::size_t(100000));
         QCOMPARE(run.results.front(), (FilterResult{0, 0}));
         QCOMPARE(run.results.back(), (FilterResult{99999, 0}));
@@ -44,7 +49,7 @@ private Q_SLOTS:
         const FilterRun run = runFilter(plan);
         QCOMPARE(run.results.size(), std::size_t(100000));
         QCOMPARE(run.results[0], (FilterResult{19, 0})); // the smallest number with sum 10
-        QCOMPARE(run.results[995].failures, 0);            // 996 numbers have sum 10
+        QCOMPARE(run.results[995].failures, 0);          // 996 numbers have sum 10
         QCOMPARE(run.results[996], (FilterResult{0, 1}));
         QCOMPARE(failureShade(run.results[996].failures), 1);
         QCOMPARE(failureShade(0), 0);
@@ -84,7 +89,9 @@ private Q_SLOTS:
         FilterPlan plan = fullPads();
         plan.checks = {sumIs(45, false)};
         plan.keep = numbersWhere([](const attr::Digits& d) { return attr::numberOf(d) == 12345; });
-        plan.kill = numbersWhere([](const attr::Digits& d) { return attr::numberOf(d) == 12345 || attr::numberOf(d) == 99999; });
+        plan.kill = numbersWhere([](const attr::Digits& d) {
+            return attr::numberOf(d) == 12345 || attr::numberOf(d) == 99999;
+        });
         // Kept before it is killed, and before the condition that would reject it.
         QCOMPARE(runFilter(plan).results, (std::vector<FilterResult>{{12345, 0}}));
         plan.checks.push_back(sumIs(0, true));
@@ -99,7 +106,8 @@ private Q_SLOTS:
         FilterPlan plan = fullPads();
         plan.pads = {"1", "2", "3", "4", kAllDigits};
         for (int i = 0; i < 200; ++i)
-            plan.checks.push_back({numbersWhere([](const attr::Digits&) { return true; }), i % 2 == 0});
+            plan.checks.push_back(
+                {numbersWhere([](const attr::Digits&) { return true; }), i % 2 == 0});
         plan.checks.push_back(sumIs(15, true));
         const FilterRun run = runFilter(plan);
         QCOMPARE(run.results.size(), std::size_t(10));
@@ -109,7 +117,10 @@ private Q_SLOTS:
 
     void cancelling() {
         int calls = 0;
-        const FilterRun run = runFilter(fullPads(), [&](int p) { ++calls; return p < 40; });
+        const FilterRun run = runFilter(fullPads(), [&](int p) {
+            ++calls;
+            return p < 40;
+        });
         QVERIFY(run.cancelled);
         QVERIFY(run.results.empty());
         QVERIFY(calls < 50);

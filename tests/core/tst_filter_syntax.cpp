@@ -23,7 +23,7 @@ template <class Attribute> bool allEntriesPass(const QString& text, int n, Attri
 
 class TestFilterSyntax : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void padClicksAndQuickChoices() {
         QCOMPARE(toggleDigit("0124", 3), QStringLiteral("01243"));
         QCOMPARE(toggleDigit("01243", 3), QStringLiteral("0124"));
@@ -49,8 +49,10 @@ private Q_SLOTS:
             return numbers;
         };
         QCOMPARE(space({"1", "2", "3", "4", "5"}), std::vector<int>{12345});
-        QCOMPARE(space({kAllDigits, kAllDigits, kAllDigits, kAllDigits, kAllDigits}).size(), std::size_t(100000));
-        QCOMPARE(candidateCount({kAllDigits, kAllDigits, kAllDigits, kAllDigits, kAllDigits}), std::size_t(100000));
+        QCOMPARE(space({kAllDigits, kAllDigits, kAllDigits, kAllDigits, kAllDigits}).size(),
+                 std::size_t(100000));
+        QCOMPARE(candidateCount({kAllDigits, kAllDigits, kAllDigits, kAllDigits, kAllDigits}),
+                 std::size_t(100000));
         QCOMPARE(candidateCount({"90", "1", "1", "1", "87"}), std::size_t(4));
         QVERIFY(space({"", kAllDigits, kAllDigits, kAllDigits, kAllDigits}).empty());
         QCOMPARE(space({"90", "1", "1", "1", "87"}), (std::vector<int>{1117, 1118, 91117, 91118}));
@@ -61,11 +63,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("form"); // 0 decimal, 1 two-digit code
         QTest::addColumn<QList<int>>("in");
         QTest::addColumn<QList<int>>("out");
-        QTest::newRow("decimal") << "3,4,10" << 0 << QList<int>{3, 4, 10} << QList<int>{0, 1, 34, 410};
+        QTest::newRow("decimal") << "3,4,10" << 0 << QList<int>{3, 4, 10}
+                                 << QList<int>{0, 1, 34, 410};
         QTest::newRow("empty names nothing") << "" << 0 << QList<int>{} << QList<int>{0};
-        QTest::newRow("leading zero is another text") << "07,0" << 0 << QList<int>{0} << QList<int>{7};
+        QTest::newRow("leading zero is another text")
+            << "07,0" << 0 << QList<int>{0} << QList<int>{7};
         QTest::newRow("codes") << "07,12" << 1 << QList<int>{7, 12} << QList<int>{1, 2};
-        QTest::newRow("one-character code never matches") << "7" << 1 << QList<int>{} << QList<int>{7};
+        QTest::newRow("one-character code never matches")
+            << "7" << 1 << QList<int>{} << QList<int>{7};
         QTest::newRow("junk and blanks") << "a,1 ,-2,,5," << 0 << QList<int>{5} << QList<int>{1, 2};
     }
     void valueLists() {
@@ -73,7 +78,8 @@ private Q_SLOTS:
         QFETCH(int, form);
         QFETCH(QList<int>, in);
         QFETCH(QList<int>, out);
-        const ValueSet set = parseValueList(text, form ? ValueForm::TwoDigitCode : ValueForm::Decimal);
+        const ValueSet set =
+            parseValueList(text, form ? ValueForm::TwoDigitCode : ValueForm::Decimal);
         for (int v : in)
             QVERIFY2(set.contains(v), qPrintable(QString::number(v)));
         for (int v : out)
@@ -84,14 +90,18 @@ private Q_SLOTS:
 
     void entryListsOfTheCatalogue() {
         // 和值 54321|10,11,12;531|3,4; passes 17201 and fails 10300.
-        const auto sum = [](const attr::Digits& d, const attr::PositionSet& p) { return attr::sumAt(d, p); };
+        const auto sum = [](const attr::Digits& d, const attr::PositionSet& p) {
+            return attr::sumAt(d, p);
+        };
         QVERIFY(allEntriesPass("54321|10,11,12;531|3,4;", 17201, sum));
         QVERIFY(!allEntriesPass("54321|10,11,12;531|3,4;", 10300, sum));
         // The final ";" deleted: both entries still count.
         QCOMPARE(parseEntryList(u"54321|10,11,12;531|3,4").size(), std::size_t(2));
         QVERIFY(!allEntriesPass("54321|10,11,12;531|3,4", 17202, sum));
         // 均值 54|2; passes 12345 and fails 11345.
-        const auto mean = [](const attr::Digits& d, const attr::PositionSet& p) { return attr::roundedMeanAt(d, p); };
+        const auto mean = [](const attr::Digits& d, const attr::PositionSet& p) {
+            return attr::roundedMeanAt(d, p);
+        };
         QVERIFY(allEntriesPass("54|2;", 12345, mean));
         QVERIFY(!allEntriesPass("54|2;", 11345, mean));
         // An empty field has no entries and passes.

@@ -11,7 +11,7 @@ using namespace pentad::attr;
 
 class TestNumberAttributes : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void wholeNumber_data() {
         QTest::addColumn<int>("n");
         QTest::addColumn<QList<int>>("expected"); // sum tail span ac weighted reverse rem3
@@ -27,10 +27,10 @@ private Q_SLOTS:
         QFETCH(int, n);
         QFETCH(QList<int>, expected);
         const Digits d = digitsOf(n);
-        const QList<int> actual{digitSum(d),      sumTail(d),         span(d),
-                                acValue(d),       weightedSum(d),     reverseWeightedSum(d),
+        const QList<int> actual{digitSum(d),        sumTail(d),           span(d),
+                                acValue(d),         weightedSum(d),       reverseWeightedSum(d),
                                 remainderSum(d, 3), consecutive(d).count, consecutive(d).groups,
-                                same(d).count,    same(d).groups};
+                                same(d).count,      same(d).groups};
         QCOMPARE(actual, expected);
     }
 
@@ -72,9 +72,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("codes");
         QTest::addColumn<QList<int>>("expected"); // size sum mean span odd chained string
         QTest::newRow("两位 1 and 2") << 12 << "21" << QList<int>{2, 3, 2, 1, 1, 1, 12};
-        QTest::newRow("all five of 12321") << 12321 << "54321" << QList<int>{5, 9, 2, 2, 3, 1, 12321};
+        QTest::newRow("all five of 12321")
+            << 12321 << "54321" << QList<int>{5, 9, 2, 2, 3, 1, 12321};
         QTest::newRow("order as written") << 12345 << "53" << QList<int>{2, 4, 2, 2, 2, 2, 13};
-        QTest::newRow("code twice counts twice") << 12345 << "55" << QList<int>{2, 2, 1, 0, 2, 0, 11};
+        QTest::newRow("code twice counts twice")
+            << 12345 << "55" << QList<int>{2, 2, 1, 0, 2, 0, 11};
         QTest::newRow("bad codes dropped") << 12345 << "7a0-5" << QList<int>{1, 1, 1, 0, 1, 1, 1};
         QTest::newRow("nothing valid") << 12345 << "98" << QList<int>{0, 0, 0, 0, 0, 0, 0};
     }
@@ -84,8 +86,12 @@ private Q_SLOTS:
         QFETCH(QList<int>, expected);
         const Digits d = digitsOf(n);
         const PositionSet p(codes);
-        const QList<int> actual{p.size(),      sumAt(d, p),              roundedMeanAt(d, p),
-                                spanAt(d, p),  oddCountAt(d, p),         chainedDifferenceAt(d, p),
+        const QList<int> actual{p.size(),
+                                sumAt(d, p),
+                                roundedMeanAt(d, p),
+                                spanAt(d, p),
+                                oddCountAt(d, p),
+                                chainedDifferenceAt(d, p),
                                 static_cast<int>(digitStringAt(d, p))};
         QCOMPARE(actual, expected);
     }
@@ -105,12 +111,14 @@ private Q_SLOTS:
     }
 
     void zonesAndBankers() {
-        const std::array<DigitMask, 5> zones = {digitMaskOf(u"01"), digitMaskOf(u"23"), digitMaskOf(u"45"),
-                                                digitMaskOf(u"67"), digitMaskOf(u"89")};
+        const std::array<DigitMask, 5> zones = {digitMaskOf(u"01"), digitMaskOf(u"23"),
+                                                digitMaskOf(u"45"), digitMaskOf(u"67"),
+                                                digitMaskOf(u"89")};
         QCOMPARE(zoneCount(digitsOf(1), zones), 1);
         QCOMPARE(zoneCount(digitsOf(13579), zones), 5);
         // Overlapping zones: the first zone that holds a digit wins.
-        const std::array<DigitMask, 5> overlapping = {digitMaskOf(u"0123"), digitMaskOf(u"3456"), 0, 0, 0};
+        const std::array<DigitMask, 5> overlapping = {digitMaskOf(u"0123"), digitMaskOf(u"3456"), 0,
+                                                      0, 0};
         QCOMPARE(zoneCount(digitsOf(33333), overlapping), 1);
         QCOMPARE(zoneCount(digitsOf(99999), overlapping), 0);
         QCOMPARE(bankerHits(digitsOf(11223), digitMaskOf(u"1,2"), false), 4);
@@ -145,17 +153,20 @@ private Q_SLOTS:
         QCOMPARE(setText(wrap.sets[0]), QStringLiteral("18"));
         QCOMPARE(classGroupText(classGroup(digitsOf(16789), lgc), kNeighbourSymbols),
                  QStringLiteral("1邻3孤1传"));
-        QCOMPARE(classPatternText(digitsOf(16789), lgc, kNeighbourSymbols), QStringLiteral("传邻孤孤孤"));
+        QCOMPARE(classPatternText(digitsOf(16789), lgc, kNeighbourSymbols),
+                 QStringLiteral("传邻孤孤孤"));
         // Hand-written sets: the first set in priority order wins, digits in none add nothing.
         const ClassSets partial{{digitMaskOf(u"1"), digitMaskOf(u"12"), 0}};
-        QCOMPARE(classPatternText(digitsOf(12399), partial, kNeighbourSymbols), QStringLiteral("邻孤"));
+        QCOMPARE(classPatternText(digitsOf(12399), partial, kNeighbourSymbols),
+                 QStringLiteral("邻孤"));
         QCOMPARE(classGroup(digitsOf(12399), partial), 110);
 
         const ClassSets fgz = repeatSets(digitsOf(12345), digitsOf(56789));
         QCOMPARE(setText(fgz.sets[0]), QStringLiteral("12345"));
         QCOMPARE(setText(fgz.sets[1]), QStringLiteral("6789"));
         QCOMPARE(setText(fgz.sets[2]), QStringLiteral("0"));
-        QCOMPARE(classGroupText(classGroup(digitsOf(10069), fgz), kRepeatSymbols), QStringLiteral("1复2隔2中"));
+        QCOMPARE(classGroupText(classGroup(digitsOf(10069), fgz), kRepeatSymbols),
+                 QStringLiteral("1复2隔2中"));
     }
 
     void groupTwoCodesOf12321() {

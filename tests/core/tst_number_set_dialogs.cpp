@@ -7,7 +7,7 @@ using namespace pentad::dialogs;
 
 class TestNumberSetDialogs : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void bankerDigits() {
         BankerDigitsModel m;
         m.open("1,3,5|12;0|0-W");
@@ -59,7 +59,8 @@ private Q_SLOTS:
         QVERIFY(m.chosen(1, 5) && !m.chosen(1, KeepKillModel::kAnyPad));
         m.clickPad(1, 5);
         m.clickPad(1, KeepKillModel::kAnyPad);
-        for (auto [row, pad] : std::vector<std::pair<int, int>>{{0, 3}, {0, 1}, {2, 5}, {3, 0}, {3, 2}})
+        for (auto [row, pad] :
+             std::vector<std::pair<int, int>>{{0, 3}, {0, 1}, {2, 5}, {3, 0}, {3, 2}})
             m.clickPad(row, pad);
         QCOMPARE(m.add(), QStringLiteral("请正确的设置组合方式。")); // 个 is empty
         m.clickPad(4, 9);
@@ -69,7 +70,8 @@ private Q_SLOTS:
         QVERIFY(!m.chosen(0, 1));
         m.pick(2);
         QVERIFY(m.combinationMode && m.changeEnabled());
-        QVERIFY(m.chosen(0, 1) && m.chosen(0, 3) && m.chosen(1, KeepKillModel::kAnyPad) && !m.chosen(2, 4));
+        QVERIFY(m.chosen(0, 1) && m.chosen(0, 3) && m.chosen(1, KeepKillModel::kAnyPad) &&
+                !m.chosen(2, 4));
         m.pick(1);
         QVERIFY(!m.combinationMode);
         QCOMPARE(m.memo, QStringLiteral("12345"));
@@ -82,9 +84,12 @@ private Q_SLOTS:
     }
 
     void memoFromAFile() {
-        QCOMPARE(KeepKillModel::memoFromFile({"12345", "1234567"}), QStringLiteral("12345,23456,34567"));
-        QCOMPARE(KeepKillModel::memoFromFile({"99999", "00001", "99999"}), QStringLiteral("00001,99999"));
-        QCOMPARE(KeepKillModel::memoFromFile({"1234", "5"}), QString()); // lines do not run together
+        QCOMPARE(KeepKillModel::memoFromFile({"12345", "1234567"}),
+                 QStringLiteral("12345,23456,34567"));
+        QCOMPARE(KeepKillModel::memoFromFile({"99999", "00001", "99999"}),
+                 QStringLiteral("00001,99999"));
+        QCOMPARE(KeepKillModel::memoFromFile({"1234", "5"}),
+                 QString()); // lines do not run together
         // A megabyte of numbers reads in one pass.
         QStringList big;
         for (int i = 0; i < 170000; ++i)
@@ -101,7 +106,8 @@ private Q_SLOTS:
         QCOMPARE(m.add(), QStringLiteral("请设置匹配正确的位置的个数。"));
         m.counts[5] = true;
         QCOMPARE(m.add(), QString());
-        QCOMPARE(m.entries().last(), QStringLiteral("279/0123456789/0123456789/0123456789/0123456789|5"));
+        QCOMPARE(m.entries().last(),
+                 QStringLiteral("279/0123456789/0123456789/0123456789/0123456789|5"));
         QVERIFY(m.rows[0].isEmpty() && !m.counts[5]);
         m.open("123/45/6/7/89|34-W");
         m.pick(0);

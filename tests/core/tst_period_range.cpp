@@ -19,7 +19,7 @@ QStringList sampleYears() {
 
 class TestPeriodRange : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void defaults() {
         const QStringList periods = sampleYears();
         const auto text = [&](int index) { return index < 0 ? QString() : periods[index]; };

@@ -9,7 +9,7 @@ using namespace pentad::analysis;
 
 class TestTableFile : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void bytesOfASmallTable() {
         Table table({{"期号"}, {"hidden"}, {"号码"}, {"说明"}});
         table.column(1).visible = false;

@@ -9,7 +9,7 @@ using namespace pentad::text;
 
 class TestTextFiles : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void gbkRoundTrip() {
         const QString title = QStringLiteral("青禾巧选排列5");
         const QByteArray bytes = toGbk(title);

@@ -38,7 +38,7 @@ QStringList range(int from, int to) {
 
 class TestValueListDialogs : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void sumOpensOnTheField() {
         SumDialogModel m(1);
         m.open("");
@@ -131,7 +131,8 @@ private Q_SLOTS:
         QCOMPARE(texts(parity).size(), 32);
         for (int code : {3, 2, 1})
             parity.setTicked(code, false);
-        QCOMPARE(texts(parity), (QStringList{"偶偶ＸＸＸ", "偶奇ＸＸＸ", "奇偶ＸＸＸ", "奇奇ＸＸＸ"}));
+        QCOMPARE(texts(parity),
+                 (QStringList{"偶偶ＸＸＸ", "偶奇ＸＸＸ", "奇偶ＸＸＸ", "奇奇ＸＸＸ"}));
         check(parity, {"偶奇ＸＸＸ", "奇奇ＸＸＸ"});
         QCOMPARE(parity.add(), QString());
         QCOMPARE(parity.entries(), QStringList{"54|偶奇ＸＸＸ,奇奇ＸＸＸ"});
@@ -140,8 +141,8 @@ private Q_SLOTS:
         QCOMPARE(texts(routes).size(), 243);
         for (int code : {5, 4, 3})
             routes.setTicked(code, false);
-        QCOMPARE(texts(routes), (QStringList{"XXX00", "XXX01", "XXX02", "XXX10", "XXX11", "XXX12", "XXX20", "XXX21",
-                                             "XXX22"}));
+        QCOMPARE(texts(routes), (QStringList{"XXX00", "XXX01", "XXX02", "XXX10", "XXX11", "XXX12",
+                                             "XXX20", "XXX21", "XXX22"}));
     }
 
     void twoPositions() {

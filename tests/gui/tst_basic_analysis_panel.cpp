@@ -1,5 +1,5 @@
-#include "gui/app/tfrm_main.h"
 #include "core/store/draw_store.h"
+#include "gui/app/tfrm_main.h"
 #include "gui/widgets/prompt.h"
 
 #include <QAbstractItemModel>
@@ -42,7 +42,7 @@ class TestBasicAnalysisPanel : public QObject {
         return grid->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
     }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() {
         Prompt::script::enable();
         fillStore();
@@ -83,7 +83,8 @@ private Q_SLOTS:
         // One position is refused and the table stays.
         find<QCheckBox>(window, "chkGDNo2")->setChecked(false);
         QTest::mouseClick(find<QRadioButton>(window, "rdoGDKuaDu"), Qt::LeftButton);
-        QCOMPARE(Prompt::script::takeMessages(), QStringList{QStringLiteral("至少要选择两个位进行分析。")});
+        QCOMPARE(Prompt::script::takeMessages(),
+                 QStringList{QStringLiteral("至少要选择两个位进行分析。")});
         QCOMPARE(window.currentViewCode(), 49);
         QCOMPARE(heading(grid, 6), QStringLiteral(" 大小 类型 "));
     }
@@ -126,7 +127,8 @@ private Q_SLOTS:
         QFile::resize(path + ".csv", 3);
         window.findChild<QAction*>("mnuSave")->trigger();
         QCOMPARE(QFileInfo(path + ".csv").size(), 3);
-        QCOMPARE(Prompt::script::takeMessages(), QStringList{QStringLiteral("该文件已经存在，是否替换该文件？")});
+        QCOMPARE(Prompt::script::takeMessages(),
+                 QStringList{QStringLiteral("该文件已经存在，是否替换该文件？")});
     }
 };
 

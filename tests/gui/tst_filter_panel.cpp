@@ -1,11 +1,11 @@
 #include "filter_fixture.h"
 
+#include "core/store/draw_store.h"
 #include "gui/app/tfrm_main.h"
-#include "gui_fixture.h"
 #include "gui/filter/filter_panel.h"
 #include "gui/filter/result_model.h"
-#include "core/store/draw_store.h"
 #include "gui/widgets/prompt.h"
+#include "gui_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,7 +32,7 @@ class TestFilterPanel : public QObject {
     static QString cost(TfrmMain& w) { return find<QLabel>(w, "labSCost")->text(); }
     static void click(TfrmMain& w, const char* button) { find<QPushButton>(w, button)->click(); }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() { Prompt::script::enable(); }
     void init() { Prompt::script::takeMessages(); }
 
@@ -106,7 +106,8 @@ private Q_SLOTS:
         QCOMPARE(cell(w, 0), QStringLiteral("00000"));
         QCOMPARE(model->index(0, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
         QCOMPARE(cell(w, 1), QStringLiteral("00001"));
-        QCOMPARE(model->index(1, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(238, 238, 255));
+        QCOMPARE(model->index(1, 1).data(Qt::BackgroundRole).value<QColor>(),
+                 QColor(238, 238, 255));
         QCOMPARE(model->index(1, 0).data().toInt(), 2);
     }
 
@@ -115,7 +116,8 @@ private Q_SLOTS:
         TfrmMain w{app::DataPaths(home.path())};
         find<QCheckBox>(w, "chkSResult")->setChecked(true);
         click(w, "cmdSelect");
-        QCOMPARE(Prompt::script::takeMessages(), QStringList{"只有在结果不为0的情况下才能使用该过滤方法。"});
+        QCOMPARE(Prompt::script::takeMessages(),
+                 QStringList{"只有在结果不为0的情况下才能使用该过滤方法。"});
         QCOMPARE(count(w), QStringLiteral("0"));
         QCOMPARE(find<QTableView>(w, "tsGDSelectResult")->model()->rowCount(), 0);
     }
@@ -137,7 +139,8 @@ private Q_SLOTS:
         Prompt::script::queueAnswer(true);
         Prompt::script::queueFileName(path + ".sfl");
         click(w, "cmdOpenFlt");
-        QCOMPARE(Prompt::script::takeMessages(), QStringList{"该操作会清除当前的过滤设置，是否继续？"});
+        QCOMPARE(Prompt::script::takeMessages(),
+                 QStringList{"该操作会清除当前的过滤设置，是否继续？"});
         fixture::compareStates(panel.state(), saved);
         // Saving over it asks first.
         Prompt::script::queueFileName(path + ".sfl");
@@ -192,7 +195,8 @@ private Q_SLOTS:
         QCOMPARE(grid->model()->rowCount(), 3);
         Prompt::script::queueAnswer(true);
         w.filterPanel().pmnuDeleteClick();
-        QCOMPARE(Prompt::script::takeMessages().last(), QStringLiteral("您真的要删除该条记录吗？？"));
+        QCOMPARE(Prompt::script::takeMessages().last(),
+                 QStringLiteral("您真的要删除该条记录吗？？"));
         QCOMPARE(cell(w, 0), QStringLiteral("00001"));
         QCOMPARE(cell(w, 1), QStringLiteral("00003"));
         QCOMPARE(grid->model()->index(1, 0).data().toInt(), 2);
@@ -206,7 +210,8 @@ private Q_SLOTS:
         {
             store::DrawStore store;
             QVERIFY(store.open(paths.drawsFile, nullptr));
-            QVERIFY(store.insert({store::makeDraw(2013001, 13579), store::makeDraw(2013002, 12345)}, nullptr));
+            QVERIFY(store.insert({store::makeDraw(2013001, 13579), store::makeDraw(2013002, 12345)},
+                                 nullptr));
         }
         QVERIFY(app::AppSettings(paths.settingsFile).setAutoSaveFilter(true));
         {
@@ -225,7 +230,8 @@ private Q_SLOTS:
         QVERIFY(find<QCheckBox>(again, "chkSSum")->isChecked());
         QVERIFY(find<QWidget>(again, "txtSSum")->isEnabled());
         QCOMPARE(find<QLineEdit>(again, "txtSLCGLin")->text(), QStringLiteral("06"));
-        QCOMPARE(find<QLineEdit>(again, "txtSW")->text(), QStringLiteral("0123456789")); // pads start full
+        QCOMPARE(find<QLineEdit>(again, "txtSW")->text(),
+                 QStringLiteral("0123456789")); // pads start full
     }
 };
 

@@ -1,5 +1,5 @@
-#include "gui/app/tfrm_main.h"
 #include "core/store/draw_store.h"
+#include "gui/app/tfrm_main.h"
 #include "gui/widgets/prompt.h"
 
 #include <QAction>
@@ -38,7 +38,7 @@ QString comboText(const QWidget& window, const QString& name) {
 
 class TestMainWindow : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() { Prompt::script::enable(); }
     void cleanup() { Prompt::script::takeMessages(); }
 
@@ -172,9 +172,10 @@ private Q_SLOTS:
             const char* button;
             int panel;
             bool clears;
-        } cases[] = {{"SBMissData", 4, false}, {"SBSelect", 5, true}, {"SBCX", 7, false},
-                     {"SBCool", 8, true},     {"SBtnGraphData", 2, true}, {"SBFutureData", 3, true},
-                     {"SBAdData", 6, true},   {"SBtnGridData", 1, true}};
+        } cases[] = {{"SBMissData", 4, false},   {"SBSelect", 5, true},
+                     {"SBCX", 7, false},         {"SBCool", 8, true},
+                     {"SBtnGraphData", 2, true}, {"SBFutureData", 3, true},
+                     {"SBAdData", 6, true},      {"SBtnGridData", 1, true}};
         for (const auto& c : cases) {
             window.setStatusRangeText("2013001~2013300 共 300 期");
             click(c.button);
@@ -205,11 +206,14 @@ private Q_SLOTS:
     void menuItemsOfMissingWorkAreDisabled() {
         QTemporaryDir home;
         TfrmMain window{app::DataPaths(home.path())};
-        for (const char* name : {"mnuPrintNow", "mnuInsert", "mnuChange", "mnuSet", "mnuBeiTou", "mnuDataDown"})
+        for (const char* name :
+             {"mnuPrintNow", "mnuInsert", "mnuChange", "mnuSet", "mnuBeiTou", "mnuDataDown"})
             QVERIFY2(!window.findChild<QAction*>(name)->isEnabled(), name);
-        for (const char* name : {"mnuClose", "mnuGD", "mnuSelect", "munOpenResult", "mnuJiao", "mnuImport", "mnuAbout"})
+        for (const char* name : {"mnuClose", "mnuGD", "mnuSelect", "munOpenResult", "mnuJiao",
+                                 "mnuImport", "mnuAbout"})
             QVERIFY2(window.findChild<QAction*>(name)->isEnabled(), name);
-        QCOMPARE(window.findChild<QToolButton*>("SBtnGridData")->toolTip(), QStringLiteral("表格分析"));
+        QCOMPARE(window.findChild<QToolButton*>("SBtnGridData")->toolTip(),
+                 QStringLiteral("表格分析"));
         // "保存(&S)" follows the panel in front: only panels that can save enable it.
         auto* lottery = window.findChild<QMenu*>("mnuLottery");
         auto* save = window.findChild<QAction*>("mnuSave");
@@ -234,8 +238,9 @@ private Q_SLOTS:
         window.findChild<QAction*>("mnuImport")->trigger();
         const QStringList messages = Prompt::script::takeMessages();
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages[0].startsWith(QStringLiteral("导入完成：新增 2 期，跳过 0 期，拒绝 1 行")),
-                 qPrintable(messages[0]));
+        QVERIFY2(
+            messages[0].startsWith(QStringLiteral("导入完成：新增 2 期，跳过 0 期，拒绝 1 行")),
+            qPrintable(messages[0]));
         QVERIFY(messages[0].contains(QStringLiteral("第 4 行")));
         QCOMPARE(comboText(window, "cboFrom1"), QStringLiteral("2013201"));
         QCOMPARE(comboText(window, "cboTo4"), QStringLiteral("2013201"));

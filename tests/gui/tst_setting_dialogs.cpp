@@ -1,7 +1,7 @@
-#include "gui/app/tfrm_main.h"
-#include "gui_fixture.h"
 #include "core/filter/catalogue.h"
+#include "gui/app/tfrm_main.h"
 #include "gui/widgets/prompt.h"
+#include "gui_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -40,7 +40,7 @@ class TestSettingDialogs : public QObject {
         list->findItems(value, Qt::MatchExactly).front()->setCheckState(Qt::Checked);
     }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() { Prompt::script::enable(); }
 
     void composesAnEntryAndWritesItBack() {
@@ -86,21 +86,23 @@ private Q_SLOTS:
     void plainListDialogs() {
         QTemporaryDir home;
         TfrmMain w{app::DataPaths(home.path())};
-        const auto open = [&w](const char* enable, const char* button, const char* field, const QString& text,
-                               std::function<void(QDialog&)> act) {
+        const auto open = [&w](const char* enable, const char* button, const char* field,
+                               const QString& text, std::function<void(QDialog&)> act) {
             find<QCheckBox>(w, enable)->setChecked(true);
             find<QLineEdit>(w, field)->setText(text);
             pressWith(w, button, std::move(act));
             return find<QLineEdit>(w, field)->text();
         };
         QString title;
-        QCOMPARE(open("chkSZDM", "cmdSZDM", "txtSZDM", "5,6,7", [&title](QDialog& d) {
-                     title = d.windowTitle();
-                     find<QPushButton>(d, "cmdOK")->click();
-                 }),
+        QCOMPARE(open("chkSZDM", "cmdSZDM", "txtSZDM", "5,6,7",
+                      [&title](QDialog& d) {
+                          title = d.windowTitle();
+                          find<QPushButton>(d, "cmdOK")->click();
+                      }),
                  QStringLiteral("5,6,7"));
         QCOMPARE(title, QStringLiteral("最大码设定"));
-        QCOMPARE(open("chkSWQ2M", "cmdSWQ2M", "txtSWQ2M", "3,47", [](QDialog& d) { find<QPushButton>(d, "cmdOK")->click(); }),
+        QCOMPARE(open("chkSWQ2M", "cmdSWQ2M", "txtSWQ2M", "3,47",
+                      [](QDialog& d) { find<QPushButton>(d, "cmdOK")->click(); }),
                  QStringLiteral("47"));
         const QString groups = open("chkSZu012", "cmdSZu012", "txtSZu012", "2:2:1", [](QDialog& d) {
             find<QPushButton>(d, "cmdAll")->click();
@@ -109,17 +111,20 @@ private Q_SLOTS:
         QCOMPARE(groups.count(u',') + 1, 21);
         QVERIFY(groups.startsWith("0:0:5,0:1:4"));
         Prompt::script::takeMessages();
-        QCOMPARE(open("chkSDanDZX", "cmdSDanDZX", "txtSDanDZX", "", [](QDialog& d) {
-                     find<QPushButton>(d, "cmdAdd")->click(); // nothing ticked: refused
-                     for (const char* p : {"W", "Q", "B", "S"})
-                         find<QCheckBox>(d, QStringLiteral("chkDZX%1%2").arg(p).arg(0))->setChecked(true);
-                     find<QCheckBox>(d, "chkDZXG2")->setChecked(true);
-                     find<QPushButton>(d, "cmdAdd")->click();
-                     find<QPushButton>(d, "cmdOK")->click();
-                 }),
+        QCOMPARE(open("chkSDanDZX", "cmdSDanDZX", "txtSDanDZX", "",
+                      [](QDialog& d) {
+                          find<QPushButton>(d, "cmdAdd")->click(); // nothing ticked: refused
+                          for (const char* p : {"W", "Q", "B", "S"})
+                              find<QCheckBox>(d, QStringLiteral("chkDZX%1%2").arg(p).arg(0))
+                                  ->setChecked(true);
+                          find<QCheckBox>(d, "chkDZXG2")->setChecked(true);
+                          find<QPushButton>(d, "cmdAdd")->click();
+                          find<QPushButton>(d, "cmdOK")->click();
+                      }),
                  QStringLiteral("大大大大小"));
         QCOMPARE(Prompt::script::takeMessages(), QStringList{"请正确的设置组合的数据。"});
-        QCOMPARE(open("chkSCP3", "cmdSCP3", "txtSCP3", "123", [](QDialog& d) { find<QPushButton>(d, "cmdCancel")->click(); }),
+        QCOMPARE(open("chkSCP3", "cmdSCP3", "txtSCP3", "123",
+                      [](QDialog& d) { find<QPushButton>(d, "cmdCancel")->click(); }),
                  QStringLiteral("123"));
     }
 
@@ -154,12 +159,14 @@ private Q_SLOTS:
             find<QPushButton>(d, "cmdOK")->click();
         });
         QCOMPARE(title, QStringLiteral("必杀号设置"));
-        QCOMPARE(find<QLineEdit>(w, "txtSJJC")->text(), QStringLiteral("0/0/0/0/0;12345;1/*/5/0/9;"));
+        QCOMPARE(find<QLineEdit>(w, "txtSJJC")->text(),
+                 QStringLiteral("0/0/0/0/0;12345;1/*/5/0/9;"));
 
         find<QCheckBox>(w, "chkSPiPei")->setChecked(true);
         pressWith(w, "cmdSPiPei", [](QDialog& d) {
             for (const char* row : {"W", "Q", "B", "S", "G"})
-                QTest::mouseClick(find<QWidget>(d, QStringLiteral("pnS%1%2").arg(row).arg(7)), Qt::LeftButton);
+                QTest::mouseClick(find<QWidget>(d, QStringLiteral("pnS%1%2").arg(row).arg(7)),
+                                  Qt::LeftButton);
             find<QCheckBox>(d, "chkS5")->setChecked(true);
             find<QPushButton>(d, "cmdAdd")->click();
             find<QPushButton>(d, "cmdOK")->click();
@@ -189,7 +196,8 @@ private Q_SLOTS:
                 QVERIFY2(!title.isEmpty(), qPrintable(row.button));
             }
         QCOMPARE(find<QDialog>(w, "TfrmTSH")->windowTitle(), QStringLiteral("除N余数设置"));
-        QCOMPARE(find<QDialog>(w, "TfrmJO")->windowTitle(), QStringLiteral("质合类型设定")); // the last one opened
+        QCOMPARE(find<QDialog>(w, "TfrmJO")->windowTitle(),
+                 QStringLiteral("质合类型设定")); // the last one opened
     }
 };
 

@@ -23,9 +23,9 @@ constexpr int kReportColumns = 10;
 // What one row of a report sees: the draw, its ticked digits, and the draws stored before it.
 struct RowInput {
     Digits digits;
-    std::vector<int> ticked;           // digits of the ticked positions, 万 .. 个
-    const store::Draw* before = nullptr;   // stored just before
-    const store::Draw* before2 = nullptr;  // the one before that
+    std::vector<int> ticked;              // digits of the ticked positions, 万 .. 个
+    const store::Draw* before = nullptr;  // stored just before
+    const store::Draw* before2 = nullptr; // the one before that
 };
 
 QString joined(const std::vector<int>& values, const QString& separator) {
@@ -55,18 +55,24 @@ QString ratio(std::initializer_list<std::size_t> counts) {
     return parts.join(QLatin1Char(':'));
 }
 
-QString num(int v) { return QString::number(v); }
+QString num(int v) {
+    return QString::number(v);
+}
 
-QString oddMark(int v) { return v % 2 ? QStringLiteral("奇  ") : QStringLiteral("  ●"); }
+QString oddMark(int v) {
+    return v % 2 ? QStringLiteral("奇  ") : QStringLiteral("  ●");
+}
 
 QString routeMark(int v) {
-    static const QString marks[] = {QStringLiteral("0  "), QStringLiteral(" 1 "), QStringLiteral("  2")};
+    static const QString marks[] = {QStringLiteral("0  "), QStringLiteral(" 1 "),
+                                    QStringLiteral("  2")};
     return marks[v % 3];
 }
 
 // Per-digit symbols of a two-class family, concatenated.
 template <class Pred>
-QString twoClassType(const std::vector<int>& digits, Pred inFirst, const QString& first, const QString& second) {
+QString twoClassType(const std::vector<int>& digits, Pred inFirst, const QString& first,
+                     const QString& second) {
     QString text;
     for (int d : digits)
         text += inFirst(d) ? first : second;
@@ -79,8 +85,12 @@ QStringList twoClassReport(const std::vector<int>& digits, Pred inFirst, const Q
                            const QString& second) {
     const auto a = where(digits, inFirst);
     const auto b = where(digits, [&](int d) { return !inFirst(d); });
-    return {twoClassType(digits, inFirst, first, second), joined(a, QStringLiteral(",")),
-            joined(b, QStringLiteral(",")), ratio({a.size(), b.size()}), num(sumOf(a)), num(sumOf(b))};
+    return {twoClassType(digits, inFirst, first, second),
+            joined(a, QStringLiteral(",")),
+            joined(b, QStringLiteral(",")),
+            ratio({a.size(), b.size()}),
+            num(sumOf(a)),
+            num(sumOf(b))};
 }
 
 QString compare(int a, int b) {
@@ -96,7 +106,9 @@ QString positionNames(int bits) {
     return text;
 }
 
-std::vector<int> allDigits(const Digits& d) { return {d.begin(), d.end()}; }
+std::vector<int> allDigits(const Digits& d) {
+    return {d.begin(), d.end()};
+}
 
 QStringList reportCells(int code, const RowInput& in) {
     const Digits& d = in.digits;
@@ -115,30 +127,37 @@ QStringList reportCells(int code, const RowInput& in) {
                 ratio({std::size_t(attr::routeCount(d, 0)), std::size_t(attr::routeCount(d, 1)),
                        std::size_t(attr::routeCount(d, 2))}),
                 num(attr::minDigit(d)) + QLatin1Char('-') + num(attr::maxDigit(d)),
-                num(attr::span(d)), consecutiveText(five), repeatText(five)};
+                num(attr::span(d)),
+                consecutiveText(five),
+                repeatText(five)};
     }
     case 48: {
         const int s = sumOf(t);
         const int n = static_cast<int>(t.size());
         const int m = (s + n / 2) / n;
-        return {num(s),     oddMark(s),     routeMark(s), num(s % 10), oddMark(s % 10),
-                routeMark(s % 10), num(m), oddMark(m), routeMark(m)};
+        return {num(s), oddMark(s), routeMark(s), num(s % 10), oddMark(s % 10), routeMark(s % 10),
+                num(m), oddMark(m), routeMark(m)};
     }
-    case 49:
-        return twoClassReport(t, attr::isBig, QStringLiteral("■"), QStringLiteral("小"));
+    case 49: return twoClassReport(t, attr::isBig, QStringLiteral("■"), QStringLiteral("小"));
     case 50: {
         const auto big = where(t, [](int x) { return attr::size3(x) == attr::kBig3; });
         const auto middle = where(t, [](int x) { return attr::size3(x) == attr::kMiddle3; });
         const auto small = where(t, [](int x) { return attr::size3(x) == attr::kSmall3; });
         QString type;
         for (int x : t)
-            type += attr::size3(x) == attr::kBig3 ? u'大' : attr::size3(x) == attr::kMiddle3 ? u'中' : u'小';
-        return {type, joined(big, QStringLiteral(",")), joined(middle, QStringLiteral(",")),
-                joined(small, QStringLiteral(",")), ratio({big.size(), middle.size(), small.size()}),
-                num(sumOf(big)), num(sumOf(middle)), num(sumOf(small))};
+            type += attr::size3(x) == attr::kBig3      ? u'大'
+                    : attr::size3(x) == attr::kMiddle3 ? u'中'
+                                                       : u'小';
+        return {type,
+                joined(big, QStringLiteral(",")),
+                joined(middle, QStringLiteral(",")),
+                joined(small, QStringLiteral(",")),
+                ratio({big.size(), middle.size(), small.size()}),
+                num(sumOf(big)),
+                num(sumOf(middle)),
+                num(sumOf(small))};
     }
-    case 51:
-        return twoClassReport(t, attr::isOdd, QStringLiteral("奇"), QStringLiteral("●"));
+    case 51: return twoClassReport(t, attr::isOdd, QStringLiteral("奇"), QStringLiteral("●"));
     case 52: {
         QStringList cells;
         for (int k = 3; k <= 7; ++k) {
@@ -157,12 +176,11 @@ QStringList reportCells(int code, const RowInput& in) {
             cells << num(attr::countWhere(d, [triple](int x) { return x / 3 == triple; }));
         return cells;
     }
-    case 54:
-        return twoClassReport(t, attr::isPrime, QStringLiteral("◆"), QStringLiteral("合"));
+    case 54: return twoClassReport(t, attr::isPrime, QStringLiteral("◆"), QStringLiteral("合"));
     case 56:
-        return {num(attr::adjacentDistance(d, 0)), num(attr::adjacentDistance(d, 1)),
-                num(attr::adjacentDistance(d, 2)), num(attr::adjacentDistance(d, 3)),
-                num(attr::maxAdjacentDistance(d)), num(attr::minAdjacentDistance(d)),
+        return {num(attr::adjacentDistance(d, 0)),  num(attr::adjacentDistance(d, 1)),
+                num(attr::adjacentDistance(d, 2)),  num(attr::adjacentDistance(d, 3)),
+                num(attr::maxAdjacentDistance(d)),  num(attr::minAdjacentDistance(d)),
                 num(attr::adjacentDistanceKinds(d))};
     case 57: {
         if (!in.before)
@@ -170,9 +188,13 @@ QStringList reportCells(int code, const RowInput& in) {
         const attr::ClassSets against = attr::neighbourSets(in.before->digits);
         const attr::ClassSets next = attr::neighbourSets(d);
         const int group = attr::classGroup(d, against);
-        return {attr::classPatternText(d, against, attr::kNeighbourSymbols), num(group / 100),
-                num(group / 10 % 10), num(group % 10), attr::setText(next.sets[0]),
-                attr::setText(next.sets[1]), attr::setText(next.sets[2])};
+        return {attr::classPatternText(d, against, attr::kNeighbourSymbols),
+                num(group / 100),
+                num(group / 10 % 10),
+                num(group % 10),
+                attr::setText(next.sets[0]),
+                attr::setText(next.sets[1]),
+                attr::setText(next.sets[2])};
     }
     case 60: {
         if (!in.before || !in.before2)
@@ -180,12 +202,15 @@ QStringList reportCells(int code, const RowInput& in) {
         const attr::ClassSets against = attr::repeatSets(in.before->digits, in.before2->digits);
         const attr::ClassSets next = attr::repeatSets(d, in.before->digits);
         const int group = attr::classGroup(d, against);
-        return {attr::classPatternText(d, against, attr::kRepeatSymbols), num(group / 100),
-                num(group / 10 % 10), num(group % 10), attr::setText(next.sets[0]),
-                attr::setText(next.sets[1]), attr::setText(next.sets[2])};
+        return {attr::classPatternText(d, against, attr::kRepeatSymbols),
+                num(group / 100),
+                num(group / 10 % 10),
+                num(group % 10),
+                attr::setText(next.sets[0]),
+                attr::setText(next.sets[1]),
+                attr::setText(next.sets[2])};
     }
-    case 61:
-        return {num(attr::weightedSum(d)), num(attr::reverseWeightedSum(d))};
+    case 61: return {num(attr::weightedSum(d)), num(attr::reverseWeightedSum(d))};
     case 62: {
         const attr::Consecutive c = attr::consecutive(t);
         return {consecutiveText(t), num(c.count), num(c.groups)};
@@ -195,8 +220,13 @@ QStringList reportCells(int code, const RowInput& in) {
         return {repeatText(t), num(repeats.count), num(repeats.groups)};
     }
     case 64:
-        return {compare(d[0], d[1]), compare(d[1], d[2]), compare(d[2], d[3]), compare(d[3], d[4]),
-                num(attr::maxDigit(d)), num(attr::minDigit(d)), positionNames(attr::maxPositions(d)),
+        return {compare(d[0], d[1]),
+                compare(d[1], d[2]),
+                compare(d[2], d[3]),
+                compare(d[3], d[4]),
+                num(attr::maxDigit(d)),
+                num(attr::minDigit(d)),
+                positionNames(attr::maxPositions(d)),
                 positionNames(attr::minPositions(d))};
     case 65: {
         QStringList routes;
@@ -205,10 +235,14 @@ QStringList reportCells(int code, const RowInput& in) {
             routes << num(attr::route(x));
             byRoute[attr::route(x)].push_back(x);
         }
-        return {routes.join(QLatin1Char(':')), joined(byRoute[0], QStringLiteral(",")),
-                joined(byRoute[1], QStringLiteral(",")), joined(byRoute[2], QStringLiteral(",")),
+        return {routes.join(QLatin1Char(':')),
+                joined(byRoute[0], QStringLiteral(",")),
+                joined(byRoute[1], QStringLiteral(",")),
+                joined(byRoute[2], QStringLiteral(",")),
                 ratio({byRoute[0].size(), byRoute[1].size(), byRoute[2].size()}),
-                num(sumOf(byRoute[0])), num(sumOf(byRoute[1])), num(sumOf(byRoute[2]))};
+                num(sumOf(byRoute[0])),
+                num(sumOf(byRoute[1])),
+                num(sumOf(byRoute[2]))};
     }
     case 66: {
         const int high = *std::max_element(t.begin(), t.end());
@@ -216,9 +250,13 @@ QStringList reportCells(int code, const RowInput& in) {
         const int k = high - low;
         static const QString routeMarks[] = {QStringLiteral("〇    "), QStringLiteral("  ①  "),
                                              QStringLiteral("    ②")};
-        return {num(high), num(low), num(k), k % 2 ? QStringLiteral("奇  ") : QStringLiteral("  ●"),
+        return {num(high),
+                num(low),
+                num(k),
+                k % 2 ? QStringLiteral("奇  ") : QStringLiteral("  ●"),
                 k < 5 ? QStringLiteral("  小") : QStringLiteral("■  "),
-                attr::isPrime(k) ? QStringLiteral("◆  ") : QStringLiteral("  合"), routeMarks[k % 3]};
+                attr::isPrime(k) ? QStringLiteral("◆  ") : QStringLiteral("  合"),
+                routeMarks[k % 3]};
     }
     case 67: {
         QStringList cells;
@@ -226,8 +264,7 @@ QStringList reportCells(int code, const RowInput& in) {
             cells << num(attr::valueRemainder(d, n));
         return cells;
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -238,6 +275,7 @@ QStringList utf8(std::initializer_list<const char*> texts) {
     return list;
 }
 
+// clang-format off
 QStringList headings(int code) {
     switch (code) {
     case 47: return utf8({"和值", "奇偶比", "大小比", "质合比", " 单012路 ", "组012路", "首尾号", "跨度", "  连 号  ", "  同 号  "});
@@ -261,6 +299,7 @@ QStringList headings(int code) {
     default: return utf8({});
     }
 }
+// clang-format on
 
 // Column backgrounds of the report columns (index 0 = column 7).
 Rgb reportColumnColour(int code, int index) {
@@ -301,7 +340,9 @@ bool usesAllPositions(int code) {
     return false;
 }
 
-int basicReportPage(int code) { return code == 67 ? 2 : 1; }
+int basicReportPage(int code) {
+    return code == 67 ? 2 : 1;
+}
 
 QString tickedPositionsText(const std::array<bool, 5>& ticked) {
     QString text;
@@ -311,8 +352,9 @@ QString tickedPositionsText(const std::array<bool, 5>& ticked) {
     return text;
 }
 
-std::optional<Table> buildBasicReport(const store::DrawStore& store, const store::PeriodRange& range,
-                                      const BasicOptions& options, QString* message) {
+std::optional<Table> buildBasicReport(const store::DrawStore& store,
+                                      const store::PeriodRange& range, const BasicOptions& options,
+                                      QString* message) {
     const int code = options.code;
     if (!usesAllPositions(code) && tickedPositionsText(options.ticked).size() < 2) {
         if (message)
@@ -320,7 +362,8 @@ std::optional<Table> buildBasicReport(const store::DrawStore& store, const store
         return std::nullopt;
     }
     Table table = prepareGrid(code);
-    const std::vector<store::Draw> draws = store.range(range.from, range.to, store::Order::NewestFirst);
+    const std::vector<store::Draw> draws =
+        store.range(range.from, range.to, store::Order::NewestFirst);
     const int step = std::clamp(options.step, 1, 20);
     int rows = static_cast<int>(draws.size()) / step;
     if (code == 57 || code == 60)
@@ -363,7 +406,9 @@ QString consecutiveText(const std::vector<int>& digits) {
     return text;
 }
 
-int consecutiveRuns(const std::vector<int>& digits) { return attr::consecutive(digits).groups; }
+int consecutiveRuns(const std::vector<int>& digits) {
+    return attr::consecutive(digits).groups;
+}
 
 QString repeatText(const std::vector<int>& digits) {
     const auto occurs = attr::occurrences(digits);

@@ -21,7 +21,7 @@ int basicReportPage(int code);
 
 struct BasicOptions {
     int code = 47;
-    int step = 1;                           // every step-th draw, 1..20
+    int step = 1;                                             // every step-th draw, 1..20
     std::array<bool, 5> ticked{true, true, true, true, true}; // 万 千 百 十 个
 };
 
@@ -30,8 +30,9 @@ QString tickedPositionsText(const std::array<bool, 5>& ticked);
 
 // Builds the report over the range of the store. Returns nothing with `message` set when a
 // report over the ticked positions has fewer than two of them.
-std::optional<Table> buildBasicReport(const store::DrawStore& store, const store::PeriodRange& range,
-                                      const BasicOptions& options, QString* message);
+std::optional<Table> buildBasicReport(const store::DrawStore& store,
+                                      const store::PeriodRange& range, const BasicOptions& options,
+                                      QString* message);
 
 // The texts of consecutive and repeated digit values: 1,2|5,6 and 1,1|3,3,3.
 QString consecutiveText(const std::vector<int>& digits);

@@ -9,7 +9,9 @@ int Table::addRow() {
     return rowCount() - 1;
 }
 
-void Table::resizeRows(int rows) { rows_.resize(static_cast<std::size_t>(rows), std::vector<Cell>(columns_.size())); }
+void Table::resizeRows(int rows) {
+    rows_.resize(static_cast<std::size_t>(rows), std::vector<Cell>(columns_.size()));
+}
 
 void Table::removeRow(int row) {
     if (row >= 0 && row < rowCount())

@@ -32,7 +32,7 @@ struct Column {
 };
 
 class Table {
-public:
+  public:
     Table() = default;
     explicit Table(std::vector<Column> columns) : columns_(std::move(columns)) {}
 
@@ -55,7 +55,7 @@ public:
     }
     void setText(int row, int c, const QString& text) { cell(row, c).text = text; }
 
-private:
+  private:
     std::vector<Column> columns_;
     std::vector<std::vector<Cell>> rows_;
 };

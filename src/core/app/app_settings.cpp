@@ -45,7 +45,9 @@ bool AppSettings::setFuturePeriodsPerPage(int periods, QString* error) {
     return ini_.setIntValue(kPSet, QStringLiteral("FuturePPage"), periods, error);
 }
 
-int AppSettings::sFormat1() const { return ini_.intValue(kPSet, QStringLiteral("SFormat1"), 0); }
+int AppSettings::sFormat1() const {
+    return ini_.intValue(kPSet, QStringLiteral("SFormat1"), 0);
+}
 
 QString AppSettings::sFormat2() const {
     return ini_.value(kPSet, QStringLiteral("SFormat2"), QStringLiteral("* , *"));
@@ -59,6 +61,8 @@ bool AppSettings::setResultFileType(const QString& type, QString* error) {
     return ini_.setValue(kPSet, QStringLiteral("RFileType"), type, error);
 }
 
-int AppSettings::gameType() const { return ini_.intValue(kProgram, QStringLiteral("CPType"), 1); }
+int AppSettings::gameType() const {
+    return ini_.intValue(kProgram, QStringLiteral("CPType"), 1);
+}
 
 } // namespace pentad::app

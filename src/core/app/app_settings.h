@@ -16,7 +16,7 @@ struct WindowGeometry {
 };
 
 class AppSettings {
-public:
+  public:
     explicit AppSettings(const QString& path) : ini_(path) {}
 
     text::IniFile& ini() { return ini_; }
@@ -38,7 +38,7 @@ public:
 
     int gameType() const;
 
-private:
+  private:
     text::IniFile ini_;
 };
 

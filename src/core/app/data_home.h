@@ -17,10 +17,10 @@ QString takeHomeOption(QStringList& args, QString* error);
 struct DataPaths {
     explicit DataPaths(const QString& home);
 
-    QString home;          // without a trailing separator
-    QString dataDir;       // home/Data
-    QString settingsFile;  // Data/Pentad.ini
-    QString drawsFile;     // Data/draws.db
+    QString home;           // without a trailing separator
+    QString dataDir;        // home/Data
+    QString settingsFile;   // Data/Pentad.ini
+    QString drawsFile;      // Data/draws.db
     QString autoFilterFile; // Data/TFilter.aus
 };
 

@@ -73,7 +73,8 @@ Tables enumerate() {
     for (int kind = 0; kind < kCountedKinds; ++kind) {
         std::vector<int>& counts = t.whole[static_cast<std::size_t>(kind)];
         for (int n = 0; n < 100000; ++n) {
-            const auto value = static_cast<std::size_t>(countedValue(static_cast<Counted>(kind), digitsOf(n)));
+            const auto value =
+                static_cast<std::size_t>(countedValue(static_cast<Counted>(kind), digitsOf(n)));
             if (value >= counts.size())
                 counts.resize(value + 1);
             ++counts[value];

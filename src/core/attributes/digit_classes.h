@@ -19,20 +19,32 @@ constexpr int numberOf(const Digits& d) {
 }
 
 // 1 counts as prime and 0 as composite.
-inline constexpr std::array<bool, 10> kPrime = {false, true, true, true, false,
+inline constexpr std::array<bool, 10> kPrime = {false, true,  true, true,  false,
                                                 true,  false, true, false, false};
 
-constexpr bool isOdd(int digit) { return digit % 2 == 1; }
-constexpr bool isBig(int digit) { return digit >= 5; }
-constexpr bool isPrime(int digit) { return kPrime[static_cast<std::size_t>(digit)]; }
-constexpr int route(int digit) { return digit % 3; }
+constexpr bool isOdd(int digit) {
+    return digit % 2 == 1;
+}
+constexpr bool isBig(int digit) {
+    return digit >= 5;
+}
+constexpr bool isPrime(int digit) {
+    return kPrime[static_cast<std::size_t>(digit)];
+}
+constexpr int route(int digit) {
+    return digit % 3;
+}
 
 // Three-way size: 1 small (0-2), 2 middle (3-6), 3 big (7-9).
 enum Size3 : std::uint8_t { kSmall3 = 1, kMiddle3 = 2, kBig3 = 3 };
-constexpr Size3 size3(int digit) { return digit <= 2 ? kSmall3 : digit <= 6 ? kMiddle3 : kBig3; }
+constexpr Size3 size3(int digit) {
+    return digit <= 2 ? kSmall3 : digit <= 6 ? kMiddle3 : kBig3;
+}
 
 // A digit set as ten bits (bit x for digit x).
 using DigitMask = std::uint16_t;
-constexpr bool inMask(DigitMask mask, int digit) { return (mask >> digit) & 1u; }
+constexpr bool inMask(DigitMask mask, int digit) {
+    return (mask >> digit) & 1u;
+}
 
 } // namespace pentad::attr

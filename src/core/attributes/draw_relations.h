@@ -28,7 +28,9 @@ constexpr int commonDigits(const Digits& c, const Digits& h) {
     }
     return n;
 }
-constexpr bool groupEqual(const Digits& c, const Digits& h) { return commonDigits(c, h) == 5; }
+constexpr bool groupEqual(const Digits& c, const Digits& h) {
+    return commonDigits(c, h) == 5;
+}
 
 // The two digits at adjacent positions i, i+1 (0 = 万千 .. 3 = 十个) agree.
 constexpr bool sameTwoCode(const Digits& c, const Digits& h, int i) {

@@ -6,7 +6,9 @@
 namespace pentad::attr {
 
 namespace {
-constexpr DigitMask bit(int x) { return static_cast<DigitMask>(1u << x); }
+constexpr DigitMask bit(int x) {
+    return static_cast<DigitMask>(1u << x);
+}
 } // namespace
 
 ClassSets neighbourSets(const Digits& latest) {

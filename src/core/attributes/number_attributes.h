@@ -9,13 +9,27 @@
 // runs them up to 100,000 times per condition.
 namespace pentad::attr {
 
-constexpr int digitSum(const Digits& d) { return d[0] + d[1] + d[2] + d[3] + d[4]; }
-constexpr int sumTail(const Digits& d) { return digitSum(d) % 10; }
-constexpr int sumParity(const Digits& d) { return digitSum(d) % 2; }
-constexpr int sumRoute(const Digits& d) { return digitSum(d) % 3; }
-constexpr bool tailIsBig(const Digits& d) { return sumTail(d) >= 5; }
-constexpr bool tailIsPrime(const Digits& d) { return isPrime(sumTail(d)); }
-constexpr int tailSize3(const Digits& d) { return size3(sumTail(d)); }
+constexpr int digitSum(const Digits& d) {
+    return d[0] + d[1] + d[2] + d[3] + d[4];
+}
+constexpr int sumTail(const Digits& d) {
+    return digitSum(d) % 10;
+}
+constexpr int sumParity(const Digits& d) {
+    return digitSum(d) % 2;
+}
+constexpr int sumRoute(const Digits& d) {
+    return digitSum(d) % 3;
+}
+constexpr bool tailIsBig(const Digits& d) {
+    return sumTail(d) >= 5;
+}
+constexpr bool tailIsPrime(const Digits& d) {
+    return isPrime(sumTail(d));
+}
+constexpr int tailSize3(const Digits& d) {
+    return size3(sumTail(d));
+}
 
 constexpr int maxDigit(const Digits& d) {
     int m = 0;
@@ -29,7 +43,9 @@ constexpr int minDigit(const Digits& d) {
         m = x < m ? x : m;
     return m;
 }
-constexpr int span(const Digits& d) { return maxDigit(d) - minDigit(d); }
+constexpr int span(const Digits& d) {
+    return maxDigit(d) - minDigit(d);
+}
 
 // The positions (bit i-1 for ordinal i, 1 = 万) holding a digit value.
 constexpr int positionsOf(const Digits& d, int value) {
@@ -39,8 +55,12 @@ constexpr int positionsOf(const Digits& d, int value) {
     return bits;
 }
 // 最大位 / 最小位: every position holding the largest / smallest digit.
-constexpr int maxPositions(const Digits& d) { return positionsOf(d, maxDigit(d)); }
-constexpr int minPositions(const Digits& d) { return positionsOf(d, minDigit(d)); }
+constexpr int maxPositions(const Digits& d) {
+    return positionsOf(d, maxDigit(d));
+}
+constexpr int minPositions(const Digits& d) {
+    return positionsOf(d, minDigit(d));
+}
 
 constexpr int acValue(const Digits& d) {
     bool seen[10] = {};
@@ -84,16 +104,24 @@ constexpr int routeSum(const Digits& d, int r) {
 constexpr int routeCount(const Digits& d, int r) {
     return countWhere(d, [r](int x) { return route(x) == r; });
 }
-constexpr int primeSum(const Digits& d) { return sumWhere(d, isPrime); }
+constexpr int primeSum(const Digits& d) {
+    return sumWhere(d, isPrime);
+}
 constexpr int compositeSum(const Digits& d) {
     return sumWhere(d, [](int x) { return !isPrime(x); });
 }
 constexpr int size3Count(const Digits& d, Size3 s) {
     return countWhere(d, [s](int x) { return size3(x) == s; });
 }
-constexpr int oddCount(const Digits& d) { return countWhere(d, isOdd); }
-constexpr int bigCount(const Digits& d) { return countWhere(d, isBig); }
-constexpr int primeCount(const Digits& d) { return countWhere(d, isPrime); }
+constexpr int oddCount(const Digits& d) {
+    return countWhere(d, isOdd);
+}
+constexpr int bigCount(const Digits& d) {
+    return countWhere(d, isBig);
+}
+constexpr int primeCount(const Digits& d) {
+    return countWhere(d, isPrime);
+}
 
 // 位差 of adjacent positions: i = 0 is 万-千 .. i = 3 is 十-个.
 constexpr int adjacentDistance(const Digits& d, int i) {
@@ -136,7 +164,8 @@ template <class Run> constexpr std::array<bool, 10> consecutiveMarks(const Run& 
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t j = i + 1; j < n; ++j)
             if (std::abs(int(digits[i]) - int(digits[j])) == 1)
-                marked[static_cast<std::size_t>(digits[i])] = marked[static_cast<std::size_t>(digits[j])] = true;
+                marked[static_cast<std::size_t>(digits[i])] =
+                    marked[static_cast<std::size_t>(digits[j])] = true;
     return marked;
 }
 
@@ -180,12 +209,18 @@ template <class Run> constexpr Same same(const Run& digits) {
 }
 
 // The whole value modulo n (7, 9, 11, 13, 17, 19, 23).
-constexpr int valueRemainder(const Digits& d, int n) { return numberOf(d) % n; }
+constexpr int valueRemainder(const Digits& d, int n) {
+    return numberOf(d) % n;
+}
 
 // 排列3: the value of 万千百, 0..999.
-constexpr int frontThree(const Digits& d) { return d[0] * 100 + d[1] * 10 + d[2]; }
+constexpr int frontThree(const Digits& d) {
+    return d[0] * 100 + d[1] * 10 + d[2];
+}
 
 // 均值 over all five positions: halves round up.
-constexpr int roundedMean(const Digits& d) { return (digitSum(d) + 2) / 5; }
+constexpr int roundedMean(const Digits& d) {
+    return (digitSum(d) + 2) / 5;
+}
 
 } // namespace pentad::attr

@@ -42,8 +42,12 @@ constexpr auto always = [](int) { return true; };
 
 } // namespace
 
-int sumAt(const Digits& d, const PositionSet& p) { return sumWhereAt(d, p, always); }
-int tailAt(const Digits& d, const PositionSet& p) { return sumAt(d, p) % 10; }
+int sumAt(const Digits& d, const PositionSet& p) {
+    return sumWhereAt(d, p, always);
+}
+int tailAt(const Digits& d, const PositionSet& p) {
+    return sumAt(d, p) % 10;
+}
 
 int roundedMeanAt(const Digits& d, const PositionSet& p) {
     const int k = p.size();
@@ -63,14 +67,24 @@ int spanAt(const Digits& d, const PositionSet& p) {
     return high - low;
 }
 
-int oddCountAt(const Digits& d, const PositionSet& p) { return countAt(d, p, isOdd); }
-int bigCountAt(const Digits& d, const PositionSet& p) { return countAt(d, p, isBig); }
-int primeCountAt(const Digits& d, const PositionSet& p) { return countAt(d, p, isPrime); }
-int oddSumAt(const Digits& d, const PositionSet& p) { return sumWhereAt(d, p, isOdd); }
+int oddCountAt(const Digits& d, const PositionSet& p) {
+    return countAt(d, p, isOdd);
+}
+int bigCountAt(const Digits& d, const PositionSet& p) {
+    return countAt(d, p, isBig);
+}
+int primeCountAt(const Digits& d, const PositionSet& p) {
+    return countAt(d, p, isPrime);
+}
+int oddSumAt(const Digits& d, const PositionSet& p) {
+    return sumWhereAt(d, p, isOdd);
+}
 int evenSumAt(const Digits& d, const PositionSet& p) {
     return sumWhereAt(d, p, [](int x) { return !isOdd(x); });
 }
-int bigSumAt(const Digits& d, const PositionSet& p) { return sumWhereAt(d, p, isBig); }
+int bigSumAt(const Digits& d, const PositionSet& p) {
+    return sumWhereAt(d, p, isBig);
+}
 int smallSumAt(const Digits& d, const PositionSet& p) {
     return sumWhereAt(d, p, [](int x) { return !isBig(x); });
 }
@@ -102,18 +116,10 @@ Pattern classPatternAt(const Digits& d, const PositionSet& p, PatternFamily fami
         const int x = d[static_cast<std::size_t>(i)];
         char16_t symbol = u'Ｘ';
         switch (family) {
-        case PatternFamily::Parity:
-            symbol = isOdd(x) ? u'奇' : u'偶';
-            break;
-        case PatternFamily::Size:
-            symbol = isBig(x) ? u'大' : u'小';
-            break;
-        case PatternFamily::Prime:
-            symbol = isPrime(x) ? u'质' : u'合';
-            break;
-        case PatternFamily::Route:
-            symbol = static_cast<char16_t>(u'0' + route(x));
-            break;
+        case PatternFamily::Parity: symbol = isOdd(x) ? u'奇' : u'偶'; break;
+        case PatternFamily::Size: symbol = isBig(x) ? u'大' : u'小'; break;
+        case PatternFamily::Prime: symbol = isPrime(x) ? u'质' : u'合'; break;
+        case PatternFamily::Route: symbol = static_cast<char16_t>(u'0' + route(x)); break;
         }
         if (!p.contains(i))
             symbol = family == PatternFamily::Route ? u'X' : u'Ｘ';

@@ -16,7 +16,7 @@
 namespace pentad::attr {
 
 class PositionSet {
-public:
+  public:
     static constexpr int kMaxCodes = 32; // longer texts are cut here
 
     constexpr PositionSet() = default;
@@ -30,7 +30,7 @@ public:
     std::uint8_t mask() const { return mask_; }
     bool contains(int positionIndex) const { return (mask_ >> positionIndex) & 1u; }
 
-private:
+  private:
     std::array<std::uint8_t, kMaxCodes> index_{};
     int size_ = 0;
     std::uint8_t mask_ = 0;

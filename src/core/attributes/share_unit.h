@@ -17,9 +17,12 @@ constexpr int SortPair(int v) {
 // A three-digit value 0..999 with its digits ascending: 907 -> 79 (digits 0, 7, 9).
 constexpr int SortTriple(int v) {
     int a = v / 100 % 10, b = v / 10 % 10, c = v % 10;
-    if (a > b) std::swap(a, b);
-    if (b > c) std::swap(b, c);
-    if (a > b) std::swap(a, b);
+    if (a > b)
+        std::swap(a, b);
+    if (b > c)
+        std::swap(b, c);
+    if (a > b)
+        std::swap(a, b);
     return a * 100 + b * 10 + c;
 }
 

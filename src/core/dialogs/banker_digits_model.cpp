@@ -9,7 +9,9 @@ void BankerDigitsModel::open(const QString& fieldText) {
     clearInputs();
 }
 
-QString BankerDigitsModel::fieldText() const { return joinDialogEntries(entries_); }
+QString BankerDigitsModel::fieldText() const {
+    return joinDialogEntries(entries_);
+}
 
 bool BankerDigitsModel::acceptsKey(const QString& current, QChar key) {
     const bool digit = key >= u'0' && key <= u'9';

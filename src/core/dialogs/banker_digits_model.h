@@ -11,7 +11,7 @@
 namespace pentad::dialogs {
 
 class BankerDigitsModel {
-public:
+  public:
     static constexpr int kMaxEntries = 15;
 
     void open(const QString& fieldText); // entries as the other dialogs split them
@@ -33,7 +33,7 @@ public:
     void removeEntry(int index);
     void clearEntries() { entries_.clear(); }
 
-private:
+  private:
     QString entryRefusal() const;
     QString entry() const;
     void clearInputs();

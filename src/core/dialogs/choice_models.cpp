@@ -14,7 +14,9 @@ QStringList offered(attr::Counted c) {
     return values;
 }
 
-QString code(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
+QString code(int v) {
+    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+}
 
 } // namespace
 
@@ -37,11 +39,17 @@ void ChoiceListModel::setChecked(int i, bool on) {
         checked_[static_cast<std::size_t>(i)] = on;
 }
 
-void ChoiceListModel::checkAll() { std::fill(checked_.begin(), checked_.end(), true); }
+void ChoiceListModel::checkAll() {
+    std::fill(checked_.begin(), checked_.end(), true);
+}
 
-void ChoiceListModel::invert() { checked_.flip(); }
+void ChoiceListModel::invert() {
+    checked_.flip();
+}
 
-void ChoiceListModel::clear() { std::fill(checked_.begin(), checked_.end(), false); }
+void ChoiceListModel::clear() {
+    std::fill(checked_.begin(), checked_.end(), false);
+}
 
 QStringList valueChoices(int kind) {
     using attr::Counted;
@@ -85,11 +93,12 @@ QStringList valueChoices(int kind) {
 
 QString valueChoicesCaption(int kind) {
     static const std::pair<int, const char*> captions[] = {
-        {1, "万千二码设定"}, {2, "千百二码设定"}, {3, "百十二码设定"}, {4, "十个二码设定"}, {5, "组选二码设定"},
-        {8, "邻位距数目设定"}, {9, "最大邻位距设定"}, {10, "最小邻位距设定"}, {12, "AC 设定"}, {17, "质数和设定"},
-        {18, "合数和设定"}, {19, "位积和设定"}, {20, "反位积和设定"}, {21, "0路数和设定"}, {22, "1路数和设定"},
-        {23, "2路数和设定"}, {24, "最大码设定"}, {25, "最小码设定"}, {26, "万-千设定"}, {27, "千-百设定"},
-        {28, "百-十设定"}, {29, "十-个设定"}};
+        {1, "万千二码设定"},  {2, "千百二码设定"},   {3, "百十二码设定"},   {4, "十个二码设定"},
+        {5, "组选二码设定"},  {8, "邻位距数目设定"}, {9, "最大邻位距设定"}, {10, "最小邻位距设定"},
+        {12, "AC 设定"},      {17, "质数和设定"},    {18, "合数和设定"},    {19, "位积和设定"},
+        {20, "反位积和设定"}, {21, "0路数和设定"},   {22, "1路数和设定"},   {23, "2路数和设定"},
+        {24, "最大码设定"},   {25, "最小码设定"},    {26, "万-千设定"},     {27, "千-百设定"},
+        {28, "百-十设定"},    {29, "十-个设定"}};
     for (const auto& [k, caption] : captions)
         if (k == kind)
             return QString::fromUtf8(caption);
@@ -97,23 +106,25 @@ QString valueChoicesCaption(int kind) {
 }
 
 QStringList groupChoices(int kind) {
-    static const std::array<std::array<const char*, 3>, 4> kSymbols = {{
-        {"小", "中", "大"}, {":", ":", ""}, {"邻", "孤", "传"}, {"复", "隔", "中"}}};
+    static const std::array<std::array<const char*, 3>, 4> kSymbols = {
+        {{"小", "中", "大"}, {":", ":", ""}, {"邻", "孤", "传"}, {"复", "隔", "中"}}};
     if (kind < 4 || kind > 7)
         return {};
     const auto& s = kSymbols[static_cast<std::size_t>(kind - 4)];
     QStringList items;
     for (int a = 0; a <= 5; ++a)
         for (int b = 0; b <= 5 - a; ++b)
-            items << QString::number(a) + QString::fromUtf8(s[0]) + QString::number(b) + QString::fromUtf8(s[1]) +
-                         QString::number(5 - a - b) + QString::fromUtf8(s[2]);
+            items << QString::number(a) + QString::fromUtf8(s[0]) + QString::number(b) +
+                         QString::fromUtf8(s[1]) + QString::number(5 - a - b) +
+                         QString::fromUtf8(s[2]);
     return items;
 }
 
 QString groupChoicesCaption(int kind) {
-    static const std::array<const char*, 4> captions = {"组大中小类型设定", "组012路类型设定", "组邻孤传类型设定",
-                                                        "组复隔中类型设定"};
-    return kind >= 4 && kind <= 7 ? QString::fromUtf8(captions[static_cast<std::size_t>(kind - 4)]) : QString();
+    static const std::array<const char*, 4> captions = {"组大中小类型设定", "组012路类型设定",
+                                                        "组邻孤传类型设定", "组复隔中类型设定"};
+    return kind >= 4 && kind <= 7 ? QString::fromUtf8(captions[static_cast<std::size_t>(kind - 4)])
+                                  : QString();
 }
 
 PatternProductModel::PatternProductModel(int kind) {

@@ -14,8 +14,9 @@ namespace pentad::dialogs {
 // whole item; 确定 writes the ticked items in list order. Text outside the vocabulary is
 // dropped.
 class ChoiceListModel {
-public:
-    explicit ChoiceListModel(QStringList items) : items_(std::move(items)), checked_(items_.size(), false) {}
+  public:
+    explicit ChoiceListModel(QStringList items)
+        : items_(std::move(items)), checked_(items_.size(), false) {}
 
     void open(const QString& fieldText);
     QString fieldText() const;
@@ -27,7 +28,7 @@ public:
     void invert();
     void clear();
 
-private:
+  private:
     QStringList items_;
     std::vector<bool> checked_;
 };
@@ -42,7 +43,7 @@ QString groupChoicesCaption(int kind);
 
 // Tfrm012: class signs ticked per position, and the list of five-sign items they add.
 class PatternProductModel {
-public:
+  public:
     explicit PatternProductModel(int kind);
 
     static QString caption(int kind);
@@ -52,7 +53,9 @@ public:
     void open(const QString& fieldText); // every piece between "," is an item
     QString fieldText() const { return items_.join(u','); }
 
-    bool ticked(int position, int sign) const { return ticked_[static_cast<std::size_t>(position)][static_cast<std::size_t>(sign)]; }
+    bool ticked(int position, int sign) const {
+        return ticked_[static_cast<std::size_t>(position)][static_cast<std::size_t>(sign)];
+    }
     void setTicked(int position, int sign, bool on);
     void untickAll();
 
@@ -63,7 +66,7 @@ public:
     void clearItems() { items_.clear(); }
     const QStringList& items() const { return items_; }
 
-private:
+  private:
     std::array<QString, 3> signs_;
     std::array<std::array<bool, 3>, 5> ticked_{};
     QStringList items_;

@@ -33,7 +33,9 @@ void EntryDialogModel::open(const QString& fieldText) {
     resetHead();
 }
 
-QString EntryDialogModel::fieldText() const { return joinDialogEntries(entries_); }
+QString EntryDialogModel::fieldText() const {
+    return joinDialogEntries(entries_);
+}
 
 void EntryDialogModel::setChecked(int item, bool checked) {
     if (item >= 0 && item < static_cast<int>(checklist_.size()))

@@ -29,7 +29,7 @@ struct ChecklistItem {
 enum class QuickOperation { None, All, Clear, Invert, Odd, Even, Route0, Route1, Route2 };
 
 class EntryDialogModel {
-public:
+  public:
     virtual ~EntryDialogModel() = default;
 
     // Opening: the entries of the field text (every piece up to a ";", empty pieces too; a
@@ -55,7 +55,7 @@ public:
     // A click in the entry list box.
     void pick(int index);
 
-protected:
+  protected:
     // The values the current head offers; an empty list when the head offers none.
     virtual QStringList offeredValues() const = 0;
     // Why the current head cannot make an entry, or an empty text.
@@ -70,7 +70,7 @@ protected:
     void rebuildChecklist();
     std::vector<ChecklistItem>& items() { return checklist_; }
 
-private:
+  private:
     QString makeEntry(QString* entry) const;
 
     QStringList entries_;

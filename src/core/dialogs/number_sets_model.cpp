@@ -1,10 +1,10 @@
 #include "core/dialogs/number_sets_model.h"
 
+#include "core/attributes/group_forms.h"
+#include "core/attributes/history_classes.h"
 #include "core/dialogs/entry_dialog_model.h"
 #include "core/filter/filter_state.h"
 #include "core/filter/list_fills.h"
-#include "core/attributes/group_forms.h"
-#include "core/attributes/history_classes.h"
 
 namespace pentad::dialogs {
 
@@ -32,7 +32,9 @@ std::array<bool, 6> countsIn(const QString& text) {
 
 // --- TfrmLvChu --------------------------------------------------------------------------
 
-QString KeepKillModel::title() const { return kind_ == 2 ? QStringLiteral("必杀号设置") : QStringLiteral("必出号设置"); }
+QString KeepKillModel::title() const {
+    return kind_ == 2 ? QStringLiteral("必杀号设置") : QStringLiteral("必出号设置");
+}
 
 QString KeepKillModel::combinationCaption() const {
     return kind_ == 2 ? QStringLiteral("滤除号 组合设置") : QStringLiteral("保留号 组合设置");
@@ -48,7 +50,9 @@ void KeepKillModel::open(const QString& fieldText) {
     picked_.reset();
 }
 
-QString KeepKillModel::fieldText() const { return joinDialogEntries(entries_); }
+QString KeepKillModel::fieldText() const {
+    return joinDialogEntries(entries_);
+}
 
 void KeepKillModel::clickPad(int row, int pad) {
     if (row < 0 || row > 4 || pad < 0 || pad > kAnyPad)
@@ -171,7 +175,9 @@ void MatchingModel::open(const QString& fieldText) {
     picked_.reset();
 }
 
-QString MatchingModel::fieldText() const { return joinDialogEntries(entries_); }
+QString MatchingModel::fieldText() const {
+    return joinDialogEntries(entries_);
+}
 
 void MatchingModel::clearInputs() {
     rows.fill(QString());

@@ -13,7 +13,7 @@ namespace pentad::dialogs {
 // TfrmLvChu: combination entries "13/*/5/02/79" from pads (ten digits and "*" per row), or
 // custom lists of five-digit numbers from the memo.
 class KeepKillModel {
-public:
+  public:
     static constexpr int kAnyPad = 10;
 
     explicit KeepKillModel(int kind = 1) : kind_(kind) {}
@@ -28,12 +28,14 @@ public:
     const QStringList& entries() const { return entries_; }
     bool changeEnabled() const { return picked_.has_value(); }
 
-    bool chosen(int row, int pad) const { return pads_[static_cast<std::size_t>(row)][static_cast<std::size_t>(pad)]; }
+    bool chosen(int row, int pad) const {
+        return pads_[static_cast<std::size_t>(row)][static_cast<std::size_t>(pad)];
+    }
     void clickPad(int row, int pad); // a row holds "*" or digits
     bool combinationMode = true;
     QString memo;
 
-    QString add();    // the refusal, or an empty text
+    QString add(); // the refusal, or an empty text
     QString change();
     void pick(int index);
     void removeEntry(int index);
@@ -43,7 +45,7 @@ public:
     // ","), once each, ascending, joined by ",".
     static QString memoFromFile(const QStringList& lines);
 
-private:
+  private:
     std::optional<QString> makeEntry(QString* refusal) const;
     void clearPads();
 
@@ -56,7 +58,7 @@ private:
 // TfrmPiPei: five digit groups, the match counts allowed and a tolerance mark,
 // "123/45/6/7/89|34-W".
 class MatchingModel {
-public:
+  public:
     void open(const QString& fieldText);
     QString fieldText() const;
     const QStringList& entries() const { return entries_; }
@@ -72,7 +74,7 @@ public:
     void removeEntry(int index);
     void clearEntries();
 
-private:
+  private:
     std::optional<QString> makeEntry(QString* refusal) const;
     void clearInputs();
 

@@ -34,7 +34,9 @@ void PositionEntryModel::setTicked(int code, bool on) {
     rebuildChecklist();
 }
 
-int PositionEntryModel::tickedCount() const { return static_cast<int>(std::count(ticked_.begin(), ticked_.end(), true)); }
+int PositionEntryModel::tickedCount() const {
+    return static_cast<int>(std::count(ticked_.begin(), ticked_.end(), true));
+}
 
 QString PositionEntryModel::positionString() const {
     QString codes;
@@ -73,17 +75,18 @@ void PositionEntryModel::afterEntryMade() {
 // --- TfrmSum ----------------------------------------------------------------------------
 
 QString SumDialogModel::caption(int kind) {
-    static const QStringList captions = texts({
-        "和值设定", "合值设定", "跨度设定", "均值设定", "大数和设定", "小数和设定", "奇数和设定", "偶数和设定",
-        "除3余数和设定", "除4余数和设定", "除5余数和设定", "除6余数和设定", "除7余数和设定", "奇数个数设定",
-        "大数个数设定", "质数个数设定"});
+    static const QStringList captions =
+        texts({"和值设定", "合值设定", "跨度设定", "均值设定", "大数和设定", "小数和设定",
+               "奇数和设定", "偶数和设定", "除3余数和设定", "除4余数和设定", "除5余数和设定",
+               "除6余数和设定", "除7余数和设定", "奇数个数设定", "大数个数设定", "质数个数设定"});
     return captions.value(kind - 1);
 }
 
 QString SumDialogModel::field(int kind) {
-    static const QStringList fields = texts({"txtSSum", "txtSHeWei", "txtSKuaDu", "txtSJun", "txtSTMDS", "txtSTMXS",
-                                       "txtSTMJS", "txtSTMOS", "txtSC3H", "txtSC4H", "txtSC5H", "txtSC6H",
-                                       "txtSC7H", "txtSJOShu", "txtSDXShu", "txtSZhiShu"});
+    static const QStringList fields =
+        texts({"txtSSum", "txtSHeWei", "txtSKuaDu", "txtSJun", "txtSTMDS", "txtSTMXS", "txtSTMJS",
+               "txtSTMOS", "txtSC3H", "txtSC4H", "txtSC5H", "txtSC6H", "txtSC7H", "txtSJOShu",
+               "txtSDXShu", "txtSZhiShu"});
     return fields.value(kind - 1);
 }
 
@@ -116,7 +119,8 @@ QStringList SumDialogModel::offeredValues() const {
 // --- TfrmJO -----------------------------------------------------------------------------
 
 QString PatternDialogModel::caption(int kind) {
-    static const QStringList captions = texts({"奇偶类型设定", "大小类型设定", "质合类型设定", "单选012路类型设定"});
+    static const QStringList captions =
+        texts({"奇偶类型设定", "大小类型设定", "质合类型设定", "单选012路类型设定"});
     return captions.value(kind - 1);
 }
 
@@ -146,9 +150,10 @@ QStringList PatternDialogModel::offeredValues() const {
                 continue;
             const int digit = rest % base;
             rest /= base;
-            const QChar symbol = routes ? QChar(u'0' + digit)
-                                        : (digit == 1 ? kSymbols[static_cast<std::size_t>(kind_ - 1)].first
-                                                      : kSymbols[static_cast<std::size_t>(kind_ - 1)].second);
+            const QChar symbol =
+                routes ? QChar(u'0' + digit)
+                       : (digit == 1 ? kSymbols[static_cast<std::size_t>(kind_ - 1)].first
+                                     : kSymbols[static_cast<std::size_t>(kind_ - 1)].second);
             pattern[5 - code] = symbol;
         }
         patterns << pattern;
@@ -158,9 +163,13 @@ QStringList PatternDialogModel::offeredValues() const {
 
 // --- TfrmMWC ----------------------------------------------------------------------------
 
-QString TwoPositionDialogModel::caption(int kind) { return kind == 1 ? QStringLiteral("更多位差设置") : QStringLiteral("更多2码设置"); }
+QString TwoPositionDialogModel::caption(int kind) {
+    return kind == 1 ? QStringLiteral("更多位差设置") : QStringLiteral("更多2码设置");
+}
 
-QString TwoPositionDialogModel::field(int kind) { return kind == 1 ? QStringLiteral("txtSWHCMore") : QStringLiteral("txtSMore2M"); }
+QString TwoPositionDialogModel::field(int kind) {
+    return kind == 1 ? QStringLiteral("txtSWHCMore") : QStringLiteral("txtSMore2M");
+}
 
 QStringList TwoPositionDialogModel::offeredValues() const {
     if (tickedCount() < 2)
@@ -213,8 +222,9 @@ QStringList DigitSumDialogModel::offeredValues() const {
 }
 
 QString DigitSumDialogModel::headRefusal() const {
-    return std::none_of(chosen_.begin(), chosen_.end(), [](bool c) { return c; }) ? QStringLiteral("请至少设置 1 个数字。")
-                                                                                  : QString();
+    return std::none_of(chosen_.begin(), chosen_.end(), [](bool c) { return c; })
+               ? QStringLiteral("请至少设置 1 个数字。")
+               : QString();
 }
 
 QString DigitSumDialogModel::entryText(const QStringList& checkedValues) const {
@@ -236,7 +246,8 @@ QString DigitSumDialogModel::takeHead(const QString& entry) {
 // --- TfrmTSH ----------------------------------------------------------------------------
 
 const QStringList& RemainderDialogModel::divisorNames() {
-    static const QStringList names = texts({"除7余数", "除9余数", "除11余数", "除13余数", "除17余数", "除19余数", "除23余数"});
+    static const QStringList names =
+        texts({"除7余数", "除9余数", "除11余数", "除13余数", "除17余数", "除19余数", "除23余数"});
     return names;
 }
 
@@ -249,7 +260,8 @@ void RemainderDialogModel::chooseDivisor(int index) {
 }
 
 QStringList RemainderDialogModel::offeredValues() const {
-    return divisor_ ? numberTexts(0, kDivisors[static_cast<std::size_t>(*divisor_)] - 1) : QStringList();
+    return divisor_ ? numberTexts(0, kDivisors[static_cast<std::size_t>(*divisor_)] - 1)
+                    : QStringList();
 }
 
 QString RemainderDialogModel::entryText(const QStringList& checkedValues) const {

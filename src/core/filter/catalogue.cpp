@@ -15,7 +15,8 @@ QStringList ConditionSpec::dependents() const {
 }
 
 const ControlSpec* ConditionSpec::control(const QString& name) const {
-    const auto it = std::find_if(controls.begin(), controls.end(), [&](const ControlSpec& c) { return c.name == name; });
+    const auto it = std::find_if(controls.begin(), controls.end(),
+                                 [&](const ControlSpec& c) { return c.name == name; });
     return it == controls.end() ? nullptr : &*it;
 }
 
@@ -25,8 +26,11 @@ Catalogue::Catalogue() {
             pageOrder_.push_back(g.name);
             groups_.push_back(std::move(g));
         }
-    const auto number = [](const GroupBoxSpec& g) { return g.name.mid(QStringLiteral("RzGroupBox").size()).toInt(); };
-    std::sort(groups_.begin(), groups_.end(), [&](const auto& a, const auto& b) { return number(a) < number(b); });
+    const auto number = [](const GroupBoxSpec& g) {
+        return g.name.mid(QStringLiteral("RzGroupBox").size()).toInt();
+    };
+    std::sort(groups_.begin(), groups_.end(),
+              [&](const auto& a, const auto& b) { return number(a) < number(b); });
     for (const GroupBoxSpec& g : groups_)
         for (const ConditionSpec& c : g.conditions) {
             for (const ControlSpec& control : c.controls)
@@ -54,9 +58,12 @@ const ConditionSpec* Catalogue::conditionOf(const QString& controlName) const {
     return index_.value(controlName).condition;
 }
 
-const ControlSpec* Catalogue::control(const QString& name) const { return index_.value(name).control; }
+const ControlSpec* Catalogue::control(const QString& name) const {
+    return index_.value(name).control;
+}
 
-
-QString pageCaption(int page) { return QStringLiteral("过滤") + QString::number(page); }
+QString pageCaption(int page) {
+    return QStringLiteral("过滤") + QString::number(page);
+}
 
 } // namespace pentad::filter

@@ -22,16 +22,16 @@ enum class KeyRule {
     DigitsCommaStar,  // digits, "," and "*"
     DigitsColonComma, // digits, ":" and ","
     AnyKey,
-    ReadOnly,         // no typing; only dialogs, files and generate buttons write it
+    ReadOnly, // no typing; only dialogs, files and generate buttons write it
 };
 
 struct ControlSpec {
     QString name;
     ControlKind kind = ControlKind::CheckBox;
-    QString caption;      // a box's or radio's caption, the label in front of a field
-    int value = 0;        // choice and position boxes: the attribute value the box allows
-    QString defaultText;  // edit fields
-    int maxLength = 0;    // edit fields; 0: no limit of their own
+    QString caption;     // a box's or radio's caption, the label in front of a field
+    int value = 0;       // choice and position boxes: the attribute value the box allows
+    QString defaultText; // edit fields
+    int maxLength = 0;   // edit fields; 0: no limit of their own
     KeyRule keys = KeyRule::DigitsComma;
     QStringList items;    // combos
     int defaultIndex = 0; // combos
@@ -71,14 +71,40 @@ enum class Syntax {
 
 // Measures over an entry's positions.
 enum class Positional {
-    None, Sum, Tail, Mean, OddCount, BigCount, PrimeCount, OddSum, EvenSum, BigSum, SmallSum,
-    RemainderSum, Span, ChainedDifference, DigitString,
+    None,
+    Sum,
+    Tail,
+    Mean,
+    OddCount,
+    BigCount,
+    PrimeCount,
+    OddSum,
+    EvenSum,
+    BigSum,
+    SmallSum,
+    RemainderSum,
+    Span,
+    ChainedDifference,
+    DigitString,
 };
 
 // The relations of the history rows.
 enum class Relation {
-    None, Equal, TwoCode0, TwoCode1, TwoCode2, TwoCode3, GroupEqual, CommonFour, MatchFour,
-    MatchThree, RoutePattern, Size3Pattern, WeightedSum, ReverseWeightedSum, RemainderSums56,
+    None,
+    Equal,
+    TwoCode0,
+    TwoCode1,
+    TwoCode2,
+    TwoCode3,
+    GroupEqual,
+    CommonFour,
+    MatchFour,
+    MatchThree,
+    RoutePattern,
+    Size3Pattern,
+    WeightedSum,
+    ReverseWeightedSum,
+    RemainderSums56,
     AdjacentDistances,
 };
 
@@ -113,7 +139,7 @@ struct GroupBoxSpec {
 };
 
 class Catalogue {
-public:
+  public:
     // The group boxes in numeric order.
     const std::vector<GroupBoxSpec>& groupBoxes() const { return groups_; }
     // The group boxes of one page (1..10) in their order on the page.
@@ -125,7 +151,7 @@ public:
 
     static const Catalogue& instance();
 
-private:
+  private:
     Catalogue();
     std::vector<GroupBoxSpec> groups_; // by number
     std::vector<QString> pageOrder_;   // group box names as the pages show them
@@ -140,9 +166,11 @@ inline constexpr int kPageCount = 10;
 QString pageCaption(int page); // "过滤1"
 
 // The five pad fields, 万 .. 个, and the radio buttons a filter file records on lines 7-9.
-inline const QStringList kPadFields = {QStringLiteral("txtSW"), QStringLiteral("txtSQ"), QStringLiteral("txtSB"),
-                                       QStringLiteral("txtSS"), QStringLiteral("txtSG")};
-inline const QStringList kRadioStems = {QStringLiteral("SumJO"), QStringLiteral("SumDX"), QStringLiteral("HWZhi")};
+inline const QStringList kPadFields = {QStringLiteral("txtSW"), QStringLiteral("txtSQ"),
+                                       QStringLiteral("txtSB"), QStringLiteral("txtSS"),
+                                       QStringLiteral("txtSG")};
+inline const QStringList kRadioStems = {QStringLiteral("SumJO"), QStringLiteral("SumDX"),
+                                        QStringLiteral("HWZhi")};
 
 // Page builders (one file per group of pages).
 std::vector<GroupBoxSpec> pagesOneToThree();

@@ -19,11 +19,13 @@ Row entryList(const char* caption, const char* stem, Positional p, int kind, int
         .positional(p, param);
 }
 
-Row readOnlyEntryList(const char* caption, const char* stem, Positional p, int kind, int param = 0) {
+Row readOnlyEntryList(const char* caption, const char* stem, Positional p, int kind,
+                      int param = 0) {
     return entryList(caption, stem, p, kind, param).field(KeyRule::ReadOnly);
 }
 
-Row patternList(const char* caption, const char* stem, attr::PatternFamily k, int kind, KeyRule keys = KeyRule::ReadOnly) {
+Row patternList(const char* caption, const char* stem, attr::PatternFamily k, int kind,
+                KeyRule keys = KeyRule::ReadOnly) {
     return Row(QString::fromUtf8(caption), QString::fromLatin1(stem), Syntax::PatternList)
         .field(keys)
         .dialog(kPattern, kind)
@@ -37,18 +39,22 @@ Row valueList(const char* caption, const char* stem, Column c, int kind) {
         .column(c);
 }
 
-Row comparison(const char* caption, const char* stem, int left, int right, const char* combo = nullptr) {
+Row comparison(const char* caption, const char* stem, int left, int right,
+               const char* combo = nullptr) {
     const QString s = QString::fromLatin1(stem);
     ControlSpec op;
     op.name = combo ? QString::fromLatin1(combo) : QStringLiteral("cmbS") + s;
     op.kind = ControlKind::Combo;
-    op.items = {QStringLiteral(">"), QStringLiteral("="), QStringLiteral("<"), QStringLiteral(">="),
-                QStringLiteral("<="), QStringLiteral("<>")};
-    return Row(QString::fromUtf8(caption), s, Syntax::Comparison).control(op).param(left * 10 + right);
+    op.items = {QStringLiteral(">"),  QStringLiteral("="),  QStringLiteral("<"),
+                QStringLiteral(">="), QStringLiteral("<="), QStringLiteral("<>")};
+    return Row(QString::fromUtf8(caption), s, Syntax::Comparison)
+        .control(op)
+        .param(left * 10 + right);
 }
 
 } // namespace
 
+// clang-format off
 std::vector<GroupBoxSpec> pagesOneToThree() {
     std::vector<GroupBoxSpec> pages;
     pages.push_back(group(1, QStringLiteral(" 和值 "), 1, {
@@ -122,5 +128,6 @@ std::vector<GroupBoxSpec> pagesOneToThree() {
     }));
     return pages;
 }
+// clang-format on
 
 } // namespace pentad::filter

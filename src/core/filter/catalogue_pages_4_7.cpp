@@ -11,37 +11,49 @@ namespace {
 const QString kValues = QStringLiteral("TfrmWX");
 const QString kTwoPositions = QStringLiteral("TfrmMWC");
 
-Row valueList(const char* caption, const char* stem, Column c, int kind, Syntax syntax = Syntax::ValueList) {
-    return Row(QString::fromUtf8(caption), QString::fromLatin1(stem), syntax).field().dialog(kValues, kind).column(c);
+Row valueList(const char* caption, const char* stem, Column c, int kind,
+              Syntax syntax = Syntax::ValueList) {
+    return Row(QString::fromUtf8(caption), QString::fromLatin1(stem), syntax)
+        .field()
+        .dialog(kValues, kind)
+        .column(c);
 }
 
 Row zoneRow(const char* stem, const std::array<const char*, 5>& zones) {
     const QString s = QString::fromLatin1(stem);
     Row row(QStringLiteral("区间分布"), s, Syntax::ZoneCount);
     for (int z = 0; z < 5; ++z)
-        row.control(edit(QStringLiteral("txtS") + s + QString::number(z + 1), QString::number(z + 1) + QStringLiteral("："),
-                         KeyRule::DigitsComma, QString::fromLatin1(zones[static_cast<std::size_t>(z)]), 2));
+        row.control(edit(QStringLiteral("txtS") + s + QString::number(z + 1),
+                         QString::number(z + 1) + QStringLiteral("："), KeyRule::DigitsComma,
+                         QString::fromLatin1(zones[static_cast<std::size_t>(z)]), 2));
     return row.boxes(QStringLiteral("chkS") + s, range(0, 5));
 }
 
 Row countBoxes(const char* caption, const char* stem, Column c) {
     const QString s = QString::fromLatin1(stem);
-    return Row(QString::fromUtf8(caption), s, Syntax::ChoiceBoxes).boxes(QStringLiteral("chkS") + s, range(0, 5)).column(c);
+    return Row(QString::fromUtf8(caption), s, Syntax::ChoiceBoxes)
+        .boxes(QStringLiteral("chkS") + s, range(0, 5))
+        .column(c);
 }
 
 Row bankerPositions(int row) {
     const QString s = QStringLiteral("DM") + QString::number(row);
-    return Row(QStringLiteral("单码"), s, Syntax::BankerPositions).field().positionBoxes(QStringLiteral("chkS") + s);
+    return Row(QStringLiteral("单码"), s, Syntax::BankerPositions)
+        .field()
+        .positionBoxes(QStringLiteral("chkS") + s);
 }
 
 Row bankerCount(int row) {
     const QString s = QStringLiteral("DM") + QString::number(row);
-    return Row(QStringLiteral("数字"), s, Syntax::BankerCount).field().boxes(QStringLiteral("chkS") + s, range(0, 5));
+    return Row(QStringLiteral("数字"), s, Syntax::BankerCount)
+        .field()
+        .boxes(QStringLiteral("chkS") + s, range(0, 5));
 }
 
 // The three set fields of a group with their generate button; the caption is the group's
 // hint.
-ConditionSpec setFields(const QString& hint, const QString& generate, const QString& generateCaption,
+ConditionSpec setFields(const QString& hint, const QString& generate,
+                        const QString& generateCaption,
                         const std::array<std::pair<const char*, const char*>, 3>& fields) {
     Row row(hint, {}, Syntax::None);
     row.enableBox({}).tolerance({}).button(generate, generateCaption);
@@ -53,11 +65,14 @@ ConditionSpec setFields(const QString& hint, const QString& generate, const QStr
 // 邻号 .. 中号: param is the set's index in the group's set fields (in priority order).
 Row classCount(const char* caption, const char* stem, int set) {
     const QString s = QString::fromLatin1(stem);
-    return Row(QString::fromUtf8(caption), s, Syntax::ClassCount).boxes(QStringLiteral("chkS") + s, range(0, 5)).param(set);
+    return Row(QString::fromUtf8(caption), s, Syntax::ClassCount)
+        .boxes(QStringLiteral("chkS") + s, range(0, 5))
+        .param(set);
 }
 
 // param 0: 邻孤传, 1: 复隔中.
-Row classForm(const char* caption, const char* stem, Syntax syntax, const char* dialog, int kind, int family) {
+Row classForm(const char* caption, const char* stem, Syntax syntax, const char* dialog, int kind,
+              int family) {
     return Row(QString::fromUtf8(caption), QString::fromLatin1(stem), syntax)
         .field()
         .dialog(QString::fromLatin1(dialog), kind)
@@ -66,6 +81,7 @@ Row classForm(const char* caption, const char* stem, Syntax syntax, const char* 
 
 } // namespace
 
+// clang-format off
 std::vector<GroupBoxSpec> pagesFourToSeven() {
     std::vector<GroupBoxSpec> pages;
     pages.push_back(group(19, QStringLiteral(" 5分区间 "), 4, {
@@ -137,5 +153,6 @@ std::vector<GroupBoxSpec> pagesFourToSeven() {
     }));
     return pages;
 }
+// clang-format on
 
 } // namespace pentad::filter

@@ -11,7 +11,8 @@ namespace {
 
 const QString kValues = QStringLiteral("TfrmWX");
 
-Row history(const char* caption, const char* stem, Relation r, const std::vector<int>& windows, int selected) {
+Row history(const char* caption, const char* stem, Relation r, const std::vector<int>& windows,
+            int selected) {
     const QString s = QString::fromLatin1(stem);
     return Row(QString::fromUtf8(caption), s, Syntax::History)
         .control(numberCombo(QStringLiteral("cmbS") + s, windows, selected))
@@ -19,15 +20,21 @@ Row history(const char* caption, const char* stem, Relation r, const std::vector
 }
 
 Row valueList(const char* caption, const char* stem, Column c, int kind) {
-    return Row(QString::fromUtf8(caption), QString::fromLatin1(stem), Syntax::ValueList).field().dialog(kValues, kind).column(c);
+    return Row(QString::fromUtf8(caption), QString::fromLatin1(stem), Syntax::ValueList)
+        .field()
+        .dialog(kValues, kind)
+        .column(c);
 }
 
 Row countBoxes(const char* caption, const char* stem, Column c, const std::vector<int>& values) {
     const QString s = QString::fromLatin1(stem);
-    return Row(QString::fromUtf8(caption), s, Syntax::ChoiceBoxes).boxes(QStringLiteral("chkS") + s, values).column(c);
+    return Row(QString::fromUtf8(caption), s, Syntax::ChoiceBoxes)
+        .boxes(QStringLiteral("chkS") + s, values)
+        .column(c);
 }
 
-Row noToleranceList(const char* caption, const char* stem, Syntax syntax, KeyRule keys, const char* dialog, int kind = 0) {
+Row noToleranceList(const char* caption, const char* stem, Syntax syntax, KeyRule keys,
+                    const char* dialog, int kind = 0) {
     return Row(QString::fromUtf8(caption), QString::fromLatin1(stem), syntax)
         .tolerance({})
         .field(keys)
@@ -36,6 +43,7 @@ Row noToleranceList(const char* caption, const char* stem, Syntax syntax, KeyRul
 
 } // namespace
 
+// clang-format off
 std::vector<GroupBoxSpec> pagesEightToTen() {
     const auto shortWindows = joined(range(1, 15), {20, 25, 30, 35, 40});
     const auto sumWindows = joined(range(1, 20), {25});
@@ -92,5 +100,6 @@ std::vector<GroupBoxSpec> pagesEightToTen() {
     }));
     return pages;
 }
+// clang-format on
 
 } // namespace pentad::filter

@@ -17,8 +17,8 @@ ControlSpec box(const QString& name, const QString& caption, int value) {
     return c;
 }
 
-ControlSpec edit(const QString& name, const QString& caption, KeyRule keys, const QString& defaultText,
-                 int maxLength) {
+ControlSpec edit(const QString& name, const QString& caption, KeyRule keys,
+                 const QString& defaultText, int maxLength) {
     ControlSpec c;
     c.name = name;
     c.kind = ControlKind::Edit;
@@ -113,8 +113,11 @@ Row& Row::namedBoxes(const QString& prefix, const std::vector<std::pair<int, QSt
 }
 
 Row& Row::positionBoxes(const QString& prefix) {
-    return namedBoxes(prefix, {{1, QStringLiteral("万")}, {2, QStringLiteral("千")}, {3, QStringLiteral("百")},
-                               {4, QStringLiteral("十")}, {5, QStringLiteral("个")}});
+    return namedBoxes(prefix, {{1, QStringLiteral("万")},
+                               {2, QStringLiteral("千")},
+                               {3, QStringLiteral("百")},
+                               {4, QStringLiteral("十")},
+                               {5, QStringLiteral("个")}});
 }
 
 Row& Row::radios(const QString& first, const QString& second, int firstClass) {

@@ -19,12 +19,12 @@ std::vector<int> joined(std::vector<int> a, const std::vector<int>& b);
 
 // One row: enable box chkS + stem, tolerance box chkS + stem + "Wrong".
 class Row {
-public:
+  public:
     Row(const QString& caption, const QString& stem, Syntax syntax);
 
     Row& tolerance(const QString& name); // an irregular spelling, or empty for none
     Row& enableBox(const QString& name);
-    Row& tickedAtStart(); // the enable box starts ticked
+    Row& tickedAtStart();                            // the enable box starts ticked
     Row& field(KeyRule keys = KeyRule::DigitsComma); // txtS + stem; a second call changes the rule
     Row& dialog(const QString& className, int kind = 0);
     Row& button(const QString& name, const QString& caption);
@@ -42,7 +42,7 @@ public:
 
     operator ConditionSpec() const; // NOLINT: rows are written as plain values in the tables
 
-private:
+  private:
     ConditionSpec spec_;
     QString stem_;
     std::optional<ControlSpec> field_;

@@ -41,8 +41,9 @@ QString formText(Column c, int value) {
 }
 
 class Compiler {
-public:
-    Compiler(const FilterState& state, const std::vector<attr::Digits>& draws) : s_(state), draws_(draws) {}
+  public:
+    Compiler(const FilterState& state, const std::vector<attr::Digits>& draws)
+        : s_(state), draws_(draws) {}
 
     void add(const ConditionSpec& row) {
         if (row.enableBox.isEmpty() || !s_.checked(row.enableBox))
@@ -55,28 +56,32 @@ public:
         case Syntax::Option:
         case Syntax::Vote:
         case Syntax::ForcedKeep:
-        case Syntax::ForcedKill:
-            return;
+        case Syntax::ForcedKill: return;
         case Syntax::EntryList: return push(entryListFill(row.positional, row.param, field));
         case Syntax::PatternList: return push(patternListFill(row.pattern, field));
         case Syntax::DigitEntryList: return push(digitEntryListFill(field));
         case Syntax::ValueList: return push(columnFill(row.column, parseValueList(field)));
-        case Syntax::TwoCodeList: return push(columnFill(row.column, parseValueList(field, ValueForm::TwoDigitCode)));
+        case Syntax::TwoCodeList:
+            return push(columnFill(row.column, parseValueList(field, ValueForm::TwoDigitCode)));
         case Syntax::ChoiceBoxes: return push(columnFill(row.column, tickedValues(row)));
         case Syntax::RadioPair: return push(columnFill(row.column, radioClass(row)));
         case Syntax::ItemText: return push(columnFill(row.column, listedForms(row.column, field)));
-        case Syntax::PositionBoxes: return push(columnFill(row.column, positionMasks(tickedValues(row))));
+        case Syntax::PositionBoxes:
+            return push(columnFill(row.column, positionMasks(tickedValues(row))));
         case Syntax::Comparison: return push(comparisonFill(row));
         case Syntax::ZoneCount: return push(zoneFill(row));
         case Syntax::BankerPositions: return push(bankerPositionsFill(row, field));
         case Syntax::BankerCount: {
             const DigitMask set = attr::digitMaskOf(field);
-            return push([set, allowed = tickedValues(row), distinct = distinctBankers()](int block, PassBlock& out) {
-                fillBankerHits(block, out, set, distinct, [&allowed](int hits) { return allowed.contains(hits); });
+            return push([set, allowed = tickedValues(row),
+                         distinct = distinctBankers()](int block, PassBlock& out) {
+                fillBankerHits(block, out, set, distinct,
+                               [&allowed](int hits) { return allowed.contains(hits); });
             });
         }
         case Syntax::MoreDigits: return append(moreDigitsChecks(field, distinctBankers()));
-        case Syntax::GroupTwoCode: return push(groupTwoCodeFill(parseValueList(field, ValueForm::TwoDigitCode)));
+        case Syntax::GroupTwoCode:
+            return push(groupTwoCodeFill(parseValueList(field, ValueForm::TwoDigitCode)));
         case Syntax::ClassCount: return push(classCountFill(row));
         case Syntax::ClassGroup: return push(classFormFill(row, field, true));
         case Syntax::ClassPattern: return push(classFormFill(row, field, false));
@@ -84,7 +89,8 @@ public:
         case Syntax::Matching: return append(matchingChecks(field));
         case Syntax::FrontThree: return push(frontThreeFill(field));
         case Syntax::History: {
-            const int window = std::clamp(comboValue(s_, row.controls.back().name), 0, static_cast<int>(draws_.size()));
+            const int window = std::clamp(comboValue(s_, row.controls.back().name), 0,
+                                          static_cast<int>(draws_.size()));
             return push(historyFill(row.relation, {draws_.begin(), draws_.begin() + window}));
         }
         }
@@ -92,9 +98,11 @@ public:
 
     std::vector<Check> take() { return std::move(checks_); }
 
-private:
+  private:
     static Fill columnFill(Column c, ValueSet allowed) {
-        return [lookup = ColumnLookup(c, allowed)](int block, PassBlock& out) { lookup.fill(block, out); };
+        return [lookup = ColumnLookup(c, allowed)](int block, PassBlock& out) {
+            lookup.fill(block, out);
+        };
     }
 
     void append(std::vector<Check> more) {
@@ -108,8 +116,8 @@ private:
     ValueSet tickedValues(const ConditionSpec& row) const {
         ValueSet values;
         for (const ControlSpec& c : row.controls)
-            if (c.kind == ControlKind::CheckBox && c.name != row.enableBox && c.name != row.toleranceBox &&
-                s_.checked(c.name))
+            if (c.kind == ControlKind::CheckBox && c.name != row.enableBox &&
+                c.name != row.toleranceBox && s_.checked(c.name))
                 values.add(c.value);
         return values;
     }
@@ -118,8 +126,9 @@ private:
     // allows nothing.
     ValueSet radioClass(const ConditionSpec& row) const {
         ValueSet values;
-        const auto radios = std::find_if(row.controls.begin(), row.controls.end(),
-                                         [](const ControlSpec& c) { return c.kind == ControlKind::Radio; });
+        const auto radios =
+            std::find_if(row.controls.begin(), row.controls.end(),
+                         [](const ControlSpec& c) { return c.kind == ControlKind::Radio; });
         if (s_.checked(radios->name))
             values.add(row.param);
         else if (s_.checked((radios + 1)->name))
@@ -157,15 +166,20 @@ private:
         std::array<std::uint8_t, 100> holds{};
         for (int a = 0; a < 10; ++a)
             for (int b = 0; b < 10; ++b)
-                holds[static_cast<std::size_t>(a * 10 + b)] = op == 0 ? a > b : op == 1 ? a == b : op == 2 ? a < b
-                                                            : op == 3 ? a >= b : op == 4 ? a <= b : op == 5 && a != b;
+                holds[static_cast<std::size_t>(a * 10 + b)] = op == 0   ? a > b
+                                                              : op == 1 ? a == b
+                                                              : op == 2 ? a < b
+                                                              : op == 3 ? a >= b
+                                                              : op == 4 ? a <= b
+                                                                        : op == 5 && a != b;
         DigitTerms terms{};
         for (std::size_t d = 0; d < 10; ++d) {
             terms[left][d] += static_cast<int>(10 * d);
             terms[right][d] += static_cast<int>(d);
         }
         return [holds, terms](int block, PassBlock& out) {
-            fillAdditive(block, out, terms, [&holds](int pair) { return holds[static_cast<std::size_t>(pair)] != 0; });
+            fillAdditive(block, out, terms,
+                         [&holds](int pair) { return holds[static_cast<std::size_t>(pair)] != 0; });
         };
     }
 
@@ -183,8 +197,12 @@ private:
             ++zone;
         }
         return [zoneBit, allowed = tickedValues(row)](int block, PassBlock& out) {
-            fillFolded(block, out, 0u, [&zoneBit](unsigned acc, int, int d) { return acc | zoneBit[static_cast<std::size_t>(d)]; },
-                       [&allowed](unsigned used) { return allowed.contains(bitCount(used)); });
+            fillFolded(
+                block, out, 0u,
+                [&zoneBit](unsigned acc, int, int d) {
+                    return acc | zoneBit[static_cast<std::size_t>(d)];
+                },
+                [&allowed](unsigned used) { return allowed.contains(bitCount(used)); });
         };
     }
 
@@ -192,9 +210,12 @@ private:
         const DigitMask set = attr::digitMaskOf(field);
         const ValueSet ordinals = tickedValues(row);
         return [set, ordinals](int block, PassBlock& out) {
-            fillFolded(block, out, false, [&](bool hit, int pos, int d) {
-                return hit || (ordinals.contains(pos + 1) && attr::inMask(set, d));
-            }, [](bool hit) { return hit; });
+            fillFolded(
+                block, out, false,
+                [&](bool hit, int pos, int d) {
+                    return hit || (ordinals.contains(pos + 1) && attr::inMask(set, d));
+                },
+                [](bool hit) { return hit; });
         };
     }
 
@@ -217,19 +238,23 @@ private:
 
     attr::ClassSets classSets(const ConditionSpec& row) const {
         attr::ClassSets sets;
-        const auto& fields = kSetFields[static_cast<std::size_t>(row.syntax == Syntax::ClassCount ? familyOf(row) : row.param)];
+        const auto& fields = kSetFields[static_cast<std::size_t>(
+            row.syntax == Syntax::ClassCount ? familyOf(row) : row.param)];
         for (std::size_t k = 0; k < 3; ++k)
             sets.sets[k] = attr::digitMaskOf(s_.text(fields[k]));
         return sets;
     }
 
     // Which family a count row belongs to: its box names start like the family's fields.
-    static int familyOf(const ConditionSpec& row) { return row.enableBox.startsWith(QStringLiteral("chkSLCG")) ? 0 : 1; }
+    static int familyOf(const ConditionSpec& row) {
+        return row.enableBox.startsWith(QStringLiteral("chkSLCG")) ? 0 : 1;
+    }
 
     Fill classCountFill(const ConditionSpec& row) const {
         const DigitMask set = classSets(row).sets[static_cast<std::size_t>(row.param)];
         return [set, allowed = tickedValues(row)](int block, PassBlock& out) {
-            fillBankerHits(block, out, set, false, [&allowed](int hits) { return allowed.contains(hits); });
+            fillBankerHits(block, out, set, false,
+                           [&allowed](int hits) { return allowed.contains(hits); });
         };
     }
 
@@ -240,22 +265,26 @@ private:
         const QString& symbols = row.param == 0 ? attr::kNeighbourSymbols : attr::kRepeatSymbols;
         std::array<int, 10> classOf{};
         for (int d = 0; d < 10; ++d)
-            classOf[static_cast<std::size_t>(d)] = attr::classify({static_cast<std::uint8_t>(d)}, sets)[0];
+            classOf[static_cast<std::size_t>(d)] =
+                attr::classify({static_cast<std::uint8_t>(d)}, sets)[0];
         DigitTerms terms{};
         constexpr std::array<int, 5> kPlace4 = {256, 64, 16, 4, 1};
         constexpr std::array<int, 3> kGroupWeight = {100, 10, 1};
         for (std::size_t pos = 0; pos < 5; ++pos)
             for (std::size_t d = 0; d < 10; ++d) {
                 const int k = classOf[d];
-                terms[pos][d] = group ? (k < 0 ? 0 : kGroupWeight[static_cast<std::size_t>(k)]) : (k + 1) * kPlace4[pos];
+                terms[pos][d] = group ? (k < 0 ? 0 : kGroupWeight[static_cast<std::size_t>(k)])
+                                      : (k + 1) * kPlace4[pos];
             }
         std::vector<std::uint8_t> listed(1024, 0);
         if (!field.isEmpty())
             for (int value = 0; value < 1024; ++value)
-                listed[static_cast<std::size_t>(value)] = field.contains(group ? attr::classGroupText(value, symbols)
-                                                                               : classPatternText(value, symbols));
+                listed[static_cast<std::size_t>(value)] =
+                    field.contains(group ? attr::classGroupText(value, symbols)
+                                         : classPatternText(value, symbols));
         return [terms, listed](int block, PassBlock& out) {
-            fillAdditive(block, out, terms, [&listed](int v) { return listed[static_cast<std::size_t>(v)] != 0; });
+            fillAdditive(block, out, terms,
+                         [&listed](int v) { return listed[static_cast<std::size_t>(v)] != 0; });
         };
     }
 
@@ -280,11 +309,13 @@ int comboValue(const FilterState& state, const QString& comboName) {
     const ControlSpec* combo = Catalogue::instance().control(comboName);
     if (!combo || combo->items.isEmpty())
         return 0;
-    const int index = std::clamp(state.index(comboName), 0, static_cast<int>(combo->items.size()) - 1);
+    const int index =
+        std::clamp(state.index(comboName), 0, static_cast<int>(combo->items.size()) - 1);
     return combo->items[index].toInt();
 }
 
-std::vector<Check> compileChecks(const FilterState& state, const std::vector<attr::Digits>& newestDraws) {
+std::vector<Check> compileChecks(const FilterState& state,
+                                 const std::vector<attr::Digits>& newestDraws) {
     Compiler compiler(state, newestDraws);
     for (const GroupBoxSpec& g : Catalogue::instance().groupBoxes())
         for (const ConditionSpec& row : g.conditions)

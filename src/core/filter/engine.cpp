@@ -10,7 +10,7 @@ namespace {
 
 // Reports each percentage once, never going back; false when the caller cancelled.
 class ProgressSteps {
-public:
+  public:
     explicit ProgressSteps(const FilterProgress& progress) : progress_(progress) {}
     bool report(int percent) {
         if (!progress_ || percent <= last_)
@@ -19,7 +19,7 @@ public:
         return progress_(percent);
     }
 
-private:
+  private:
     const FilterProgress& progress_;
     int last_ = -1;
 };
@@ -49,9 +49,12 @@ bool anyCandidate(const ScoreBlock& score) {
 // of number: counted first, then placed. The survivors come in number order.
 std::vector<FilterResult> votedResults(std::vector<FilterResult> survivors, int low, int high) {
     const std::size_t levels = static_cast<std::size_t>(std::max(0, high - low + 1));
-    const auto levelOf = [&](int f) { return f >= low && f <= high ? static_cast<std::size_t>(f - low) : levels; };
+    const auto levelOf = [&](int f) {
+        return f >= low && f <= high ? static_cast<std::size_t>(f - low) : levels;
+    };
     if (levels <= 1) { // one level keeps number order: no second list needed
-        std::erase_if(survivors, [&](const FilterResult& r) { return levelOf(r.failures) >= levels; });
+        std::erase_if(survivors,
+                      [&](const FilterResult& r) { return levelOf(r.failures) >= levels; });
         return survivors;
     }
     std::vector<std::size_t> start(levels + 1, 0);
@@ -79,8 +82,8 @@ FilterRun runFilter(const FilterPlan& plan, const FilterProgress& progress) {
     };
     const int base = plan.resultLimit ? 2 : 1;
     const int units = base + static_cast<int>(plan.checks.size());
-    const int tolerantUnits = static_cast<int>(
-        std::count_if(plan.checks.begin(), plan.checks.end(), [](const Check& c) { return c.tolerant; }));
+    const int tolerantUnits = static_cast<int>(std::count_if(
+        plan.checks.begin(), plan.checks.end(), [](const Check& c) { return c.tolerant; }));
     const Score fullScore = 2 * units;
     if (!steps.report(1))
         return cancelled();
@@ -99,17 +102,23 @@ FilterRun runFilter(const FilterPlan& plan, const FilterProgress& progress) {
         return cancelled();
 
     std::vector<FilterResult> survivors; // with their failures, in number order
-    survivors.reserve(plan.resultLimit ? std::min(plan.resultLimit->size(), candidateCount(plan.pads))
-                                       : candidateCount(plan.pads));
+    survivors.reserve(plan.resultLimit
+                          ? std::min(plan.resultLimit->size(), candidateCount(plan.pads))
+                          : candidateCount(plan.pads));
     PassBlock pass;
     PassBlock kept;
     for (int block = 0; block < kBlocks; ++block) {
         ScoreBlock score{};
-        fillFolded(block, pass, true, [&pads](bool acc, int pos, int d) {
-            return acc && attr::inMask(pads[static_cast<std::size_t>(pos)], d);
-        }, [](bool all) { return all; });
+        fillFolded(
+            block, pass, true,
+            [&pads](bool acc, int pos, int d) {
+                return acc && attr::inMask(pads[static_cast<std::size_t>(pos)], d);
+            },
+            [](bool all) { return all; });
         for (std::size_t i = 0; i < score.size(); ++i)
-            score[i] = pass[i] * 2 * base * (listed.empty() ? 1 : listed[static_cast<std::size_t>(block * kBlockSize) + i]);
+            score[i] =
+                pass[i] * 2 * base *
+                (listed.empty() ? 1 : listed[static_cast<std::size_t>(block * kBlockSize) + i]);
         bool alive = anyCandidate(score);
         const bool keeps = plan.keep && alive;
         if (keeps) {
@@ -133,7 +142,8 @@ FilterRun runFilter(const FilterPlan& plan, const FilterProgress& progress) {
                 score[i] = kept[i] ? fullScore : score[i];
         for (std::size_t i = 0; i < score.size(); ++i)
             if (score[i] != 0)
-                survivors.push_back({block * kBlockSize + static_cast<int>(i), fullScore - score[i]});
+                survivors.push_back(
+                    {block * kBlockSize + static_cast<int>(i), fullScore - score[i]});
         if (!steps.report(5 + 85 * (block + 1) / kBlocks))
             return cancelled();
     }
@@ -152,6 +162,8 @@ FilterRun runFilter(const FilterPlan& plan, const FilterProgress& progress) {
     return run;
 }
 
-int failureShade(int failures) { return std::clamp(failures, 0, 10); }
+int failureShade(int failures) {
+    return std::clamp(failures, 0, 10);
+}
 
 } // namespace pentad::filter

@@ -14,9 +14,10 @@
 //
 // Each check fills a pass table for a block of 1,000 numbers at once and the block's scores
 // take it in one sweep, so a run costs a few short sweeps per check instead of a call per
-// check and number; a block whose candidates are all rejected skips its remaining checks. The outcome is that of evaluating each candidate check by check: pass +2,
-// tolerated failure +1, rejection removes it; 必出号 keeps a candidate with a full score
-// before anything else, 必杀号 then removes it.
+// check and number; a block whose candidates are all rejected skips its remaining checks. The
+// outcome is that of evaluating each candidate check by check: pass +2, tolerated failure +1,
+// rejection removes it; 必出号 keeps a candidate with a full score before anything else, 必杀号
+// then removes it.
 namespace pentad::filter {
 
 // Fills a block's table with 1 for every number that passes.

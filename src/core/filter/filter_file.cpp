@@ -19,7 +19,8 @@ constexpr qint64 kMaxFilterFileBytes = 64 << 20;
 
 QString radioLine(const FilterState& state, const QString& stem) {
     const QString first = QStringLiteral("rdoS") + stem + QStringLiteral("1");
-    const QString chosen = state.checked(first) ? first : QStringLiteral("rdoS") + stem + QStringLiteral("2");
+    const QString chosen =
+        state.checked(first) ? first : QStringLiteral("rdoS") + stem + QStringLiteral("2");
     return chosen + QStringLiteral(":") + kTrue;
 }
 
@@ -45,7 +46,8 @@ void applyLine(FilterState& state, const QString& line) {
     } else if (name.contains(QStringLiteral("cmb"))) {
         bool ok = false;
         const int index = value.toInt(&ok);
-        if (control && control->kind == ControlKind::Combo && ok && index >= 0 && index < control->items.size())
+        if (control && control->kind == ControlKind::Combo && ok && index >= 0 &&
+            index < control->items.size())
             state.setIndex(name, index);
     }
 }
@@ -70,7 +72,8 @@ QStringList filterFileLines(const FilterState& state) {
                     lines << control.name + QStringLiteral(":") + state.text(control.name);
                     break;
                 case ControlKind::Combo:
-                    lines << control.name + QStringLiteral(":") + QString::number(state.index(control.name));
+                    lines << control.name + QStringLiteral(":") +
+                                 QString::number(state.index(control.name));
                     break;
                 case ControlKind::Radio: // they sit on panels of their own: lines 7-9 hold them
                     break;

@@ -17,7 +17,8 @@ bool anyEmpty(const FilterState& state, std::initializer_list<const char*> field
 
 std::vector<attr::Digits> historyOf(std::span<const store::Draw> newestFirst) {
     std::vector<attr::Digits> digits;
-    for (const store::Draw& d : newestFirst.first(std::min<std::size_t>(newestFirst.size(), kMaxHistoryWindow)))
+    for (const store::Draw& d :
+         newestFirst.first(std::min<std::size_t>(newestFirst.size(), kMaxHistoryWindow)))
         digits.push_back(d.digits);
     return digits;
 }
@@ -26,9 +27,11 @@ QString refusalOf(const FilterRequest& request) {
     const FilterState& s = request.state;
     if (request.byResults && request.results.empty())
         return QStringLiteral("只有在结果不为0的情况下才能使用该过滤方法。");
-    if (s.checked(QStringLiteral("chkSZLGC")) && anyEmpty(s, {"txtSLCGLin", "txtSLCGChuan", "txtSLCGGu"}))
+    if (s.checked(QStringLiteral("chkSZLGC")) &&
+        anyEmpty(s, {"txtSLCGLin", "txtSLCGChuan", "txtSLCGGu"}))
         return QStringLiteral("请设置邻孤传号码。");
-    if (s.checked(QStringLiteral("chkSZFGZ")) && anyEmpty(s, {"txtSFGZFu", "txtSFGZZhong", "txtSFGZGe"}))
+    if (s.checked(QStringLiteral("chkSZFGZ")) &&
+        anyEmpty(s, {"txtSFGZFu", "txtSFGZZhong", "txtSFGZGe"}))
         return QStringLiteral("请设置复隔中号码。");
     return {};
 }
@@ -39,7 +42,9 @@ FilterOutcome runFilterRequest(const FilterRequest& request, const FilterProgres
     if (!outcome.refusal.isEmpty())
         return outcome;
     const std::size_t depth = std::min<std::size_t>(request.draws.size(), kMaxHistoryWindow);
-    FilterPlan plan = compileFilter(request.state, {request.draws.begin(), request.draws.begin() + static_cast<std::ptrdiff_t>(depth)});
+    FilterPlan plan =
+        compileFilter(request.state, {request.draws.begin(),
+                                      request.draws.begin() + static_cast<std::ptrdiff_t>(depth)});
     if (request.byResults)
         plan.resultLimit = request.results;
     outcome.run = runFilter(plan, progress);

@@ -17,7 +17,7 @@ struct ControlValue {
 };
 
 class FilterState {
-public:
+  public:
     std::array<QString, 5> pads; // 万 千 百 十 个
 
     QString text(const QString& name) const;
@@ -28,7 +28,7 @@ public:
     void setChecked(const QString& name, bool checked) { controls_[name].checked = checked; }
     void setIndex(const QString& name, int index) { controls_[name].index = index; }
 
-private:
+  private:
     std::map<QString, ControlValue> controls_;
 };
 

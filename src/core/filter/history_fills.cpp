@@ -93,11 +93,14 @@ Fill historyFill(Relation relation, std::vector<Digits> window) {
             const auto* keys = fourDigitKeysOfEveryNumber().data() + block * kBlockSize;
             for (std::size_t i = 0; i < out.size(); ++i) {
                 const auto& k = keys[i];
-                out[i] = !(marked[k[0]] | marked[k[1]] | marked[k[2]] | marked[k[3]] | marked[k[4]]);
+                out[i] =
+                    !(marked[k[0]] | marked[k[1]] | marked[k[2]] | marked[k[3]] | marked[k[4]]);
             }
         };
     }
-    const int changes = relation == Relation::MatchFour ? 1 : relation == Relation::MatchThree ? 2 : 0;
+    const int changes = relation == Relation::MatchFour    ? 1
+                        : relation == Relation::MatchThree ? 2
+                                                           : 0;
     std::vector<std::uint8_t> marked(kNumbers, 0);
     for (const Digits& d : window)
         markNear(marked, d, changes);

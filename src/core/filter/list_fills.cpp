@@ -25,9 +25,12 @@ std::array<bool, 10> allowedCounts(const QString& counts) {
 // The numbers whose digit is in its group at `count` positions, for all counts at once.
 void fillMatchCount(int block, PassBlock& out, const std::array<attr::DigitMask, 5>& groups,
                     const std::array<bool, 10>& allowed) {
-    fillFolded(block, out, 0, [&groups](int acc, int pos, int d) {
-        return acc + attr::inMask(groups[static_cast<std::size_t>(pos)], d);
-    }, [&allowed](int hits) { return allowed[static_cast<std::size_t>(hits)]; });
+    fillFolded(
+        block, out, 0,
+        [&groups](int acc, int pos, int d) {
+            return acc + attr::inMask(groups[static_cast<std::size_t>(pos)], d);
+        },
+        [&allowed](int hits) { return allowed[static_cast<std::size_t>(hits)]; });
 }
 
 } // namespace
@@ -66,9 +69,12 @@ Fill forcedListFill(const QString& text) {
         std::copy_n(listed.begin() + block * kBlockSize, kBlockSize, out.begin());
         PassBlock next;
         for (const auto& g : groups) {
-            fillFolded(block, next, true, [&g](bool acc, int pos, int d) {
-                return acc && attr::inMask(g[static_cast<std::size_t>(pos)], d);
-            }, [](bool all) { return all; });
+            fillFolded(
+                block, next, true,
+                [&g](bool acc, int pos, int d) {
+                    return acc && attr::inMask(g[static_cast<std::size_t>(pos)], d);
+                },
+                [](bool all) { return all; });
             for (std::size_t i = 0; i < out.size(); ++i)
                 out[i] |= next[i];
         }
@@ -85,32 +91,37 @@ std::vector<Check> matchingChecks(const QString& text) {
         if (!groups)
             continue;
         const auto allowed = allowedCounts(e.body.mid(bar + 1));
-        checks.push_back({[g = *groups, allowed](int block, PassBlock& out) { fillMatchCount(block, out, g, allowed); },
+        checks.push_back({[g = *groups, allowed](int block, PassBlock& out) {
+                              fillMatchCount(block, out, g, allowed);
+                          },
                           e.tolerant});
     }
     return checks;
 }
 
 std::vector<Check> remainderChecks(const QString& text) {
-    static const QStringList kCodes = {QStringLiteral("C07"), QStringLiteral("C09"), QStringLiteral("C11"),
-                                       QStringLiteral("C13"), QStringLiteral("C17"), QStringLiteral("C19"),
-                                       QStringLiteral("C23")};
+    static const QStringList kCodes = {
+        QStringLiteral("C07"), QStringLiteral("C09"), QStringLiteral("C11"), QStringLiteral("C13"),
+        QStringLiteral("C17"), QStringLiteral("C19"), QStringLiteral("C23")};
     static const std::array<int, 7> kDivisors = {7, 9, 11, 13, 17, 19, 23};
     std::vector<Check> checks;
     for (const TolerantEntry& e : parseTolerantEntries(text)) {
         const qsizetype colon = e.body.indexOf(u':');
         const QString code = colon < 0 ? e.body : e.body.left(colon);
-        const ValueSet values = colon < 0 ? ValueSet() : parseValueList(QStringView(e.body).mid(colon + 1));
+        const ValueSet values =
+            colon < 0 ? ValueSet() : parseValueList(QStringView(e.body).mid(colon + 1));
         const qsizetype known = kCodes.indexOf(code);
         const int divisor = known < 0 ? 0 : kDivisors[static_cast<std::size_t>(known)];
         checks.push_back({[divisor, values](int block, PassBlock& out) {
-            if (divisor == 0) {
-                out.fill(values.contains(0) ? 1 : 0);
-                return;
-            }
-            for (int i = 0, r = block * kBlockSize % divisor; i < kBlockSize; ++i, r = r + 1 == divisor ? 0 : r + 1)
-                out[static_cast<std::size_t>(i)] = values.contains(r);
-        }, e.tolerant});
+                              if (divisor == 0) {
+                                  out.fill(values.contains(0) ? 1 : 0);
+                                  return;
+                              }
+                              for (int i = 0, r = block * kBlockSize % divisor; i < kBlockSize;
+                                   ++i, r = r + 1 == divisor ? 0 : r + 1)
+                                  out[static_cast<std::size_t>(i)] = values.contains(r);
+                          },
+                          e.tolerant});
     }
     return checks;
 }
@@ -124,8 +135,11 @@ std::vector<Check> moreDigitsChecks(const QString& text, bool distinct) {
         const attr::DigitMask set = attr::digitMaskOf(QStringView(e.body).left(bar));
         const auto allowed = allowedCounts(e.body.mid(bar + 1));
         checks.push_back({[set, allowed, distinct](int block, PassBlock& out) {
-            fillBankerHits(block, out, set, distinct, [&allowed](int hits) { return allowed[static_cast<std::size_t>(hits)]; });
-        }, e.tolerant});
+                              fillBankerHits(block, out, set, distinct, [&allowed](int hits) {
+                                  return allowed[static_cast<std::size_t>(hits)];
+                              });
+                          },
+                          e.tolerant});
     }
     return checks;
 }
@@ -133,7 +147,8 @@ std::vector<Check> moreDigitsChecks(const QString& text, bool distinct) {
 Fill frontThreeFill(const QString& text) {
     return [excluded = digitWindows(text, 3)](int block, PassBlock& out) {
         for (int i = 0; i < kBlockSize; ++i)
-            out[static_cast<std::size_t>(i)] = !excluded[static_cast<std::size_t>((block * kBlockSize + i) / 100)];
+            out[static_cast<std::size_t>(i)] =
+                !excluded[static_cast<std::size_t>((block * kBlockSize + i) / 100)];
     };
 }
 

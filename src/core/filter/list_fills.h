@@ -33,10 +33,16 @@ Fill frontThreeFill(const QString& text);
 template <class Accept>
 void fillBankerHits(int block, PassBlock& out, attr::DigitMask set, bool distinct, Accept accept) {
     if (distinct)
-        fillFolded(block, out, 0u, [set](unsigned acc, int, int d) { return attr::inMask(set, d) ? acc | (1u << d) : acc; },
-                   [&accept](unsigned hit) { return accept(bitCount(hit)); });
+        fillFolded(
+            block, out, 0u,
+            [set](unsigned acc, int, int d) {
+                return attr::inMask(set, d) ? acc | (1u << d) : acc;
+            },
+            [&accept](unsigned hit) { return accept(bitCount(hit)); });
     else
-        fillFolded(block, out, 0, [set](int acc, int, int d) { return acc + attr::inMask(set, d); }, accept);
+        fillFolded(
+            block, out, 0, [set](int acc, int, int d) { return acc + attr::inMask(set, d); },
+            accept);
 }
 
 // Marks every run of `width` consecutive digit characters of the text (as a value).

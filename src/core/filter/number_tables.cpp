@@ -67,8 +67,8 @@ int columnValue(Column c, const Digits& d) {
     case Column::MinAdjacent: return minAdjacentDistance(d);
     case Column::AdjacentKinds: return adjacentDistanceKinds(d);
     case Column::AdjacentDistances:
-        return adjacentDistance(d, 0) * 1000 + adjacentDistance(d, 1) * 100 + adjacentDistance(d, 2) * 10 +
-               adjacentDistance(d, 3);
+        return adjacentDistance(d, 0) * 1000 + adjacentDistance(d, 1) * 100 +
+               adjacentDistance(d, 2) * 10 + adjacentDistance(d, 3);
     case Column::ConsecutiveCount: return consecutive(d).count;
     case Column::ConsecutiveGroups: return consecutive(d).groups;
     case Column::SameCount: return same(d).count;
@@ -108,7 +108,8 @@ struct Columns {
         std::sort(distinct.begin(), distinct.end());
         distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
         for (int& v : raw)
-            v = static_cast<int>(std::lower_bound(distinct.begin(), distinct.end(), v) - distinct.begin());
+            v = static_cast<int>(std::lower_bound(distinct.begin(), distinct.end(), v) -
+                                 distinct.begin());
     }
 };
 
@@ -118,7 +119,9 @@ const Columns& columns() {
 }
 
 // The column as bytes when all its values fit one, else empty: half the memory to stream.
-const std::vector<std::uint8_t>& narrowColumn(Column c) { return columns().narrow[static_cast<std::size_t>(c)]; }
+const std::vector<std::uint8_t>& narrowColumn(Column c) {
+    return columns().narrow[static_cast<std::size_t>(c)];
+}
 
 } // namespace
 
@@ -132,7 +135,9 @@ const std::vector<attr::Digits>& everyNumberDigits() {
     return digits;
 }
 
-const std::vector<std::uint16_t>& column(Column c) { return columns().values[static_cast<std::size_t>(c)]; }
+const std::vector<std::uint16_t>& column(Column c) {
+    return columns().values[static_cast<std::size_t>(c)];
+}
 
 int patternCode(const std::array<int, 5>& classes) {
     int code = 0;

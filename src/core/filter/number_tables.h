@@ -28,17 +28,50 @@ const std::vector<attr::Digits>& everyNumberDigits();
 
 // Attributes of the whole number, each value at most 65535.
 enum class Column : std::uint8_t {
-    SumParity, TailBig, TailPrime, SumRoute, TailSize3,
-    CompositeSum, PrimeSum, RouteSum0, RouteSum1, RouteSum2,
-    WeightedSum, ReverseWeightedSum,
-    RouteCount0, RouteCount1, RouteCount2, RouteGroup, RoutePattern,
-    Difference0, Difference1, Difference2, Difference3,
-    SmallCount3, MiddleCount3, BigCount3, Size3Pattern, Size3Group,
-    MaxDigit, MinDigit, MaxPositions, MinPositions,
-    TwoCode0, TwoCode1, TwoCode2, TwoCode3,
-    MaxAdjacent, MinAdjacent, AdjacentKinds, AdjacentDistances,
-    ConsecutiveCount, ConsecutiveGroups, SameCount, SameGroups,
-    AcValue, FrontThree,
+    SumParity,
+    TailBig,
+    TailPrime,
+    SumRoute,
+    TailSize3,
+    CompositeSum,
+    PrimeSum,
+    RouteSum0,
+    RouteSum1,
+    RouteSum2,
+    WeightedSum,
+    ReverseWeightedSum,
+    RouteCount0,
+    RouteCount1,
+    RouteCount2,
+    RouteGroup,
+    RoutePattern,
+    Difference0,
+    Difference1,
+    Difference2,
+    Difference3,
+    SmallCount3,
+    MiddleCount3,
+    BigCount3,
+    Size3Pattern,
+    Size3Group,
+    MaxDigit,
+    MinDigit,
+    MaxPositions,
+    MinPositions,
+    TwoCode0,
+    TwoCode1,
+    TwoCode2,
+    TwoCode3,
+    MaxAdjacent,
+    MinAdjacent,
+    AdjacentKinds,
+    AdjacentDistances,
+    ConsecutiveCount,
+    ConsecutiveGroups,
+    SameCount,
+    SameGroups,
+    AcValue,
+    FrontThree,
     SortedDigits, // the same value for numbers with the same digits in any order
     RemainderSums56,
     Count_
@@ -65,16 +98,18 @@ inline constexpr std::array<std::uint8_t, 1024> kBitCounts = [] {
         t[m] = static_cast<std::uint8_t>(t[m >> 1] + (m & 1u));
     return t;
 }();
-inline int bitCount(unsigned mask) { return kBitCounts[mask & 1023u]; }
+inline int bitCount(unsigned mask) {
+    return kBitCounts[mask & 1023u];
+}
 
 // out[i] = the allowed byte of the column value of the block's i-th number, by a byte table
 // over all values made once when the check is compiled.
 class ColumnLookup {
-public:
+  public:
     ColumnLookup(Column c, const ValueSet& allowed);
     void fill(int block, PassBlock& out) const;
 
-private:
+  private:
     Column column_;
     std::vector<std::uint8_t> accepted_; // per column value
 };
@@ -106,10 +141,14 @@ void fillFolded(int block, PassBlock& out, Acc start, Step step, Accept accept) 
 using DigitTerms = std::array<std::array<int, 10>, 5>;
 
 // out[i] = accept(sum over the positions of terms[position][digit]).
-template <class Accept> void fillAdditive(int block, PassBlock& out, const DigitTerms& terms, Accept accept) {
-    fillFolded(block, out, 0, [&terms](int acc, int pos, int digit) {
-        return acc + terms[static_cast<std::size_t>(pos)][static_cast<std::size_t>(digit)];
-    }, accept);
+template <class Accept>
+void fillAdditive(int block, PassBlock& out, const DigitTerms& terms, Accept accept) {
+    fillFolded(
+        block, out, 0,
+        [&terms](int acc, int pos, int digit) {
+            return acc + terms[static_cast<std::size_t>(pos)][static_cast<std::size_t>(digit)];
+        },
+        accept);
 }
 
 // out[i] = out[i] && other[i].

@@ -24,12 +24,9 @@ QString toggleDigit(const QString& text, int digit) {
 
 QString applyQuickChoice(const QString& text, QuickChoice choice) {
     switch (choice) {
-    case QuickChoice::None:
-        return text;
-    case QuickChoice::All:
-        return kAllDigits;
-    case QuickChoice::Clear:
-        return QString();
+    case QuickChoice::None: return text;
+    case QuickChoice::All: return kAllDigits;
+    case QuickChoice::Clear: return QString();
     case QuickChoice::Invert: {
         const attr::DigitMask selected = padMask(text);
         QString inverted;
@@ -38,14 +35,10 @@ QString applyQuickChoice(const QString& text, QuickChoice choice) {
                 inverted += QChar(u'0' + d);
         return inverted;
     }
-    case QuickChoice::Odd:
-        return QStringLiteral("13579");
-    case QuickChoice::Even:
-        return QStringLiteral("02468");
-    case QuickChoice::Big:
-        return QStringLiteral("56789");
-    case QuickChoice::Small:
-        return QStringLiteral("01234");
+    case QuickChoice::Odd: return QStringLiteral("13579");
+    case QuickChoice::Even: return QStringLiteral("02468");
+    case QuickChoice::Big: return QStringLiteral("56789");
+    case QuickChoice::Small: return QStringLiteral("01234");
     }
     return text;
 }

@@ -28,7 +28,8 @@ DigitTerms additiveTerms(Positional measure, int divisor, const PositionSet& p) 
     DigitTerms terms{};
     for (int i = 0; i < p.size(); ++i)
         for (int d = 0; d < 10; ++d)
-            terms[static_cast<std::size_t>(p.at(i))][static_cast<std::size_t>(d)] += digitTerm(measure, divisor, d);
+            terms[static_cast<std::size_t>(p.at(i))][static_cast<std::size_t>(d)] +=
+                digitTerm(measure, divisor, d);
     return terms;
 }
 
@@ -44,7 +45,8 @@ template <class Map> Accepted acceptedBy(const ValueSet& values, Map map) {
 
 Fill additiveFill(const DigitTerms& terms, const Accepted& accepted) {
     return [terms, accepted](int block, PassBlock& out) {
-        fillAdditive(block, out, terms, [&accepted](int v) { return accepted[static_cast<std::size_t>(v)] != 0; });
+        fillAdditive(block, out, terms,
+                     [&accepted](int v) { return accepted[static_cast<std::size_t>(v)] != 0; });
     };
 }
 
@@ -53,10 +55,12 @@ Fill entryFill(Positional measure, int divisor, const Entry& e) {
     const ValueSet values = e.values;
     switch (measure) {
     case Positional::Tail:
-        return additiveFill(additiveTerms(measure, divisor, p), acceptedBy(values, [](int v) { return v % 10; }));
+        return additiveFill(additiveTerms(measure, divisor, p),
+                            acceptedBy(values, [](int v) { return v % 10; }));
     case Positional::Mean: {
         const int k = p.size();
-        return additiveFill(additiveTerms(measure, divisor, p), acceptedBy(values, [k](int v) { return (v + k / 2) / k; }));
+        return additiveFill(additiveTerms(measure, divisor, p),
+                            acceptedBy(values, [k](int v) { return (v + k / 2) / k; }));
     }
     case Positional::Span:
         return [p, values](int block, PassBlock& out) {
@@ -64,13 +68,18 @@ Fill entryFill(Positional measure, int divisor, const Entry& e) {
                 int low = 9;
                 int high = 0;
             };
-            fillFolded(block, out, Range{}, [&p](Range r, int pos, int d) {
-                return p.contains(pos) ? Range{std::min(r.low, d), std::max(r.high, d)} : r;
-            }, [&values](Range r) { return values.contains(r.high - r.low); });
+            fillFolded(
+                block, out, Range{},
+                [&p](Range r, int pos, int d) {
+                    return p.contains(pos) ? Range{std::min(r.low, d), std::max(r.high, d)} : r;
+                },
+                [&values](Range r) { return values.contains(r.high - r.low); });
         };
     case Positional::ChainedDifference:
         return [p, values](int block, PassBlock& out) {
-            fillPerNumber(block, out, [&](const attr::Digits& d) { return values.contains(attr::chainedDifferenceAt(d, p)); });
+            fillPerNumber(block, out, [&](const attr::Digits& d) {
+                return values.contains(attr::chainedDifferenceAt(d, p));
+            });
         };
     case Positional::DigitString: {
         // Compared as a two-digit code, so only two positions can match.
@@ -84,7 +93,8 @@ Fill entryFill(Positional measure, int divisor, const Entry& e) {
         return additiveFill(terms, acceptedBy(values, [](int v) { return v; }));
     }
     default:
-        return additiveFill(additiveTerms(measure, divisor, p), acceptedBy(values, [](int v) { return v; }));
+        return additiveFill(additiveTerms(measure, divisor, p),
+                            acceptedBy(values, [](int v) { return v; }));
     }
 }
 
@@ -132,7 +142,8 @@ Accepted listedCodes(attr::PatternFamily family, const PatternEntry& e) {
             possible = possible && digit >= 0 && (cls == 0 || e.positions.contains(pos));
             sample[static_cast<std::size_t>(pos)] = static_cast<std::uint8_t>(std::max(digit, 0));
         }
-        listed[static_cast<std::size_t>(code)] = possible && e.matches(attr::classPatternAt(sample, e.positions, family));
+        listed[static_cast<std::size_t>(code)] =
+            possible && e.matches(attr::classPatternAt(sample, e.positions, family));
     }
     return listed;
 }
@@ -140,7 +151,8 @@ Accepted listedCodes(attr::PatternFamily family, const PatternEntry& e) {
 } // namespace
 
 Fill entryListFill(Positional measure, int divisor, const QString& text) {
-    const ValueForm form = measure == Positional::DigitString ? ValueForm::TwoDigitCode : ValueForm::Decimal;
+    const ValueForm form =
+        measure == Positional::DigitString ? ValueForm::TwoDigitCode : ValueForm::Decimal;
     std::vector<Fill> fills;
     for (const Entry& e : parseEntryList(text, form))
         fills.push_back(entryFill(measure, divisor, e));
@@ -154,7 +166,9 @@ Fill patternListFill(attr::PatternFamily family, const QString& text) {
         for (int pos = 0; pos < 5; ++pos)
             for (int d = 0; d < 10; ++d)
                 terms[static_cast<std::size_t>(pos)][static_cast<std::size_t>(d)] =
-                    e.positions.contains(pos) ? familyClass(family, d) * kPlace3[static_cast<std::size_t>(pos)] : 0;
+                    e.positions.contains(pos)
+                        ? familyClass(family, d) * kPlace3[static_cast<std::size_t>(pos)]
+                        : 0;
         fills.push_back(additiveFill(terms, listedCodes(family, e)));
     }
     return allEntries(std::move(fills));

@@ -53,7 +53,9 @@ std::optional<std::vector<int>> readResultFile(const QString& path, QString* err
     return betsInText(file.readAll());
 }
 
-bool usesPlainLayout(const QString& path) { return path.toUpper().contains(QStringLiteral(".TXT")); }
+bool usesPlainLayout(const QString& path) {
+    return path.toUpper().contains(QStringLiteral(".TXT"));
+}
 
 std::vector<int> randomBets(int count) {
     std::vector<int> bets;
@@ -62,9 +64,12 @@ std::vector<int> randomBets(int count) {
     return bets;
 }
 
-QString betText(int bet) { return QStringLiteral("%1").arg(bet, 5, 10, QLatin1Char('0')); }
+QString betText(int bet) {
+    return QStringLiteral("%1").arg(bet, 5, 10, QLatin1Char('0'));
+}
 
-QStringList resultFileLines(const std::vector<int>& bets, bool plain, const QString& period, const QDateTime& savedAt) {
+QStringList resultFileLines(const std::vector<int>& bets, bool plain, const QString& period,
+                            const QDateTime& savedAt) {
     QStringList lines;
     if (plain) {
         for (int bet : bets)
@@ -72,7 +77,8 @@ QStringList resultFileLines(const std::vector<int>& bets, bool plain, const QStr
         return lines;
     }
     lines << product::kTitle << product::kHomePage << QString()
-          << QStringLiteral("第 %1 期 排列5 投注总计：%2 注").arg(period).arg(bets.size()) << QString();
+          << QStringLiteral("第 %1 期 排列5 投注总计：%2 注").arg(period).arg(bets.size())
+          << QString();
     for (std::size_t start = 0; start < bets.size(); start += 5) {
         const std::size_t end = std::min(bets.size(), start + 5);
         QString line = QStringLiteral(" ");
@@ -80,20 +86,23 @@ QStringList resultFileLines(const std::vector<int>& bets, bool plain, const QStr
             QStringList group;
             for (std::size_t i = start; i < end; ++i)
                 group << betText(bets[i]);
-            line += group.join(QStringLiteral(" , ")) + QStringLiteral("          ----> ") + QString::number(end);
+            line += group.join(QStringLiteral(" , ")) + QStringLiteral("          ----> ") +
+                    QString::number(end);
         } else {
             for (std::size_t i = start; i < end; ++i)
                 line += betText(bets[i]) + QStringLiteral(" , ");
         }
         lines << line;
     }
-    lines << QString() << QLocale(QLocale::Chinese, QLocale::China).toString(savedAt, QLocale::ShortFormat);
+    lines << QString()
+          << QLocale(QLocale::Chinese, QLocale::China).toString(savedAt, QLocale::ShortFormat);
     return lines;
 }
 
 bool saveResultFile(const QString& path, const std::vector<int>& bets, const QString& period,
                     const QDateTime& savedAt, QString* error) {
-    return text::writeGbkLines(path, resultFileLines(bets, usesPlainLayout(path), period, savedAt), error);
+    return text::writeGbkLines(path, resultFileLines(bets, usesPlainLayout(path), period, savedAt),
+                               error);
 }
 
 } // namespace pentad::filter

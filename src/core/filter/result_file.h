@@ -25,7 +25,8 @@ std::optional<std::vector<int>> readResultFile(const QString& path, QString* err
 bool usesPlainLayout(const QString& path);
 
 // The lines of either layout; `period` and `savedAt` head and close the report.
-QStringList resultFileLines(const std::vector<int>& bets, bool plain, const QString& period, const QDateTime& savedAt);
+QStringList resultFileLines(const std::vector<int>& bets, bool plain, const QString& period,
+                            const QDateTime& savedAt);
 
 // Writes the file (GBK, CR LF) atomically in the layout its name chooses.
 bool saveResultFile(const QString& path, const std::vector<int>& bets, const QString& period,

@@ -64,30 +64,33 @@ template <class T, class Make> std::vector<T> headedEntries(QStringView text, Ma
 } // namespace
 
 std::vector<Entry> parseEntryList(QStringView text, ValueForm form) {
-    return headedEntries<Entry>(text, [form](QStringView head, QStringView values) -> std::optional<Entry> {
-        const attr::PositionSet positions(head);
-        if (positions.isEmpty())
-            return std::nullopt;
-        return Entry{positions, parseValueList(values, form)};
-    });
+    return headedEntries<Entry>(
+        text, [form](QStringView head, QStringView values) -> std::optional<Entry> {
+            const attr::PositionSet positions(head);
+            if (positions.isEmpty())
+                return std::nullopt;
+            return Entry{positions, parseValueList(values, form)};
+        });
 }
 
 std::vector<DigitEntry> parseDigitEntryList(QStringView text) {
-    return headedEntries<DigitEntry>(text, [](QStringView head, QStringView values) -> std::optional<DigitEntry> {
-        const attr::DigitMask digits = attr::digitMaskOf(head);
-        if (digits == 0)
-            return std::nullopt;
-        return DigitEntry{digits, parseValueList(values)};
-    });
+    return headedEntries<DigitEntry>(
+        text, [](QStringView head, QStringView values) -> std::optional<DigitEntry> {
+            const attr::DigitMask digits = attr::digitMaskOf(head);
+            if (digits == 0)
+                return std::nullopt;
+            return DigitEntry{digits, parseValueList(values)};
+        });
 }
 
 std::vector<PatternEntry> parsePatternEntryList(QStringView text) {
-    return headedEntries<PatternEntry>(text, [](QStringView head, QStringView values) -> std::optional<PatternEntry> {
-        const attr::PositionSet positions(head);
-        if (positions.isEmpty())
-            return std::nullopt;
-        return PatternEntry{positions, QLatin1Char(',') + values.toString() + QLatin1Char(',')};
-    });
+    return headedEntries<PatternEntry>(
+        text, [](QStringView head, QStringView values) -> std::optional<PatternEntry> {
+            const attr::PositionSet positions(head);
+            if (positions.isEmpty())
+                return std::nullopt;
+            return PatternEntry{positions, QLatin1Char(',') + values.toString() + QLatin1Char(',')};
+        });
 }
 
 std::optional<std::array<attr::DigitMask, 5>> parseFiveGroups(QStringView text) {
@@ -96,8 +99,9 @@ std::optional<std::array<attr::DigitMask, 5>> parseFiveGroups(QStringView text) 
         return std::nullopt;
     std::array<attr::DigitMask, 5> masks{};
     for (std::size_t i = 0; i < 5; ++i)
-        masks[i] = groups[static_cast<qsizetype>(i)] == u"*" ? attr::DigitMask(0x3FF)
-                                                             : attr::digitMaskOf(groups[static_cast<qsizetype>(i)]);
+        masks[i] = groups[static_cast<qsizetype>(i)] == u"*"
+                       ? attr::DigitMask(0x3FF)
+                       : attr::digitMaskOf(groups[static_cast<qsizetype>(i)]);
     return masks;
 }
 

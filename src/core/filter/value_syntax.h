@@ -22,14 +22,15 @@ namespace pentad::filter {
 inline constexpr int kMaxListedValue = 999;
 
 class ValueSet {
-public:
+  public:
     bool contains(int value) const {
-        return value >= 0 && value <= kMaxListedValue && bits_.test(static_cast<std::size_t>(value));
+        return value >= 0 && value <= kMaxListedValue &&
+               bits_.test(static_cast<std::size_t>(value));
     }
     bool isEmpty() const { return bits_.none(); }
     void add(int value) { bits_.set(static_cast<std::size_t>(value)); }
 
-private:
+  private:
     std::bitset<kMaxListedValue + 1> bits_;
 };
 
@@ -60,7 +61,9 @@ std::vector<DigitEntry> parseDigitEntryList(QStringView text);
 struct PatternEntry {
     attr::PositionSet positions;
     QString listed; // "," + values + ","
-    bool matches(const attr::Pattern& pattern) const { return listed.contains(attr::toText(pattern)); }
+    bool matches(const attr::Pattern& pattern) const {
+        return listed.contains(attr::toText(pattern));
+    }
 };
 std::vector<PatternEntry> parsePatternEntryList(QStringView text);
 

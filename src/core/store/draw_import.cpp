@@ -24,7 +24,8 @@ bool allDigits(const QString& s) {
 }
 
 bool looksLikeDate(const QString& s) {
-    static const QRegularExpression date(QStringLiteral(R"(^\d{4}[-/.]\d{1,2}[-/.]\d{1,2}$|^\d{8}$)"));
+    static const QRegularExpression date(
+        QStringLiteral(R"(^\d{4}[-/.]\d{1,2}[-/.]\d{1,2}$|^\d{8}$)"));
     return date.match(s).hasMatch();
 }
 
@@ -53,7 +54,7 @@ std::optional<std::array<std::uint8_t, 5>> parseDigits(QStringList fields, QStri
     if (fields.size() == 1 && fields.front().size() == 5)
         digits = fields.front();
     else if (fields.size() == 5 && std::all_of(fields.cbegin(), fields.cend(),
-                                                [](const QString& f) { return f.size() == 1; }))
+                                               [](const QString& f) { return f.size() == 1; }))
         digits = fields.join(QString());
     if (digits.size() != 5 || !allDigits(digits)) {
         *reason = QStringLiteral("应为五个 0-9 的数字");
@@ -100,7 +101,8 @@ ParsedDraws parseDraws(const QString& text) {
                 ++parsed.repeats;
             } else {
                 parsed.rejected.push_back(
-                    {lineNo, QStringLiteral("第 %1 期在文件中出现两次且号码不同").arg(draw.period)});
+                    {lineNo,
+                     QStringLiteral("第 %1 期在文件中出现两次且号码不同").arg(draw.period)});
             }
             continue;
         }

@@ -41,7 +41,9 @@ QString describe(const QString& path, const QString& what) {
 
 DrawStore::DrawStore() : connection_(nextConnectionName()) {}
 
-DrawStore::~DrawStore() { close(); }
+DrawStore::~DrawStore() {
+    close();
+}
 
 void DrawStore::close() {
     if (QSqlDatabase::contains(connection_)) {
@@ -110,14 +112,16 @@ bool DrawStore::ensureSchema(QString* error) {
     }
     if (!tables.contains(QStringLiteral("Lottery5"))) {
         if (error)
-            *error = describe(path_, QStringLiteral("数据库中没有开奖数据表 Lottery5，文件未被改动。"));
+            *error =
+                describe(path_, QStringLiteral("数据库中没有开奖数据表 Lottery5，文件未被改动。"));
         return false;
     }
     QSqlRecord record = db.record(QStringLiteral("Lottery5"));
     for (const QString& column : kColumns) {
         if (record.indexOf(column) < 0) {
             if (error)
-                *error = describe(path_, QStringLiteral("开奖数据表缺少列 %1，文件未被改动。").arg(column));
+                *error = describe(
+                    path_, QStringLiteral("开奖数据表缺少列 %1，文件未被改动。").arg(column));
             return false;
         }
     }
@@ -145,7 +149,8 @@ bool DrawStore::reload(QString* error) {
         for (int i = 0; i < 5; ++i) {
             // Rows written by other tools may hold anything; keep digits in range.
             const int digit = query.value(i + 1).toInt();
-            draw.digits[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(std::clamp(digit, 0, 9));
+            draw.digits[static_cast<std::size_t>(i)] =
+                static_cast<std::uint8_t>(std::clamp(digit, 0, 9));
         }
         draws.push_back(draw);
     }
@@ -222,7 +227,9 @@ bool DrawStore::insert(const std::vector<Draw>& draws, QString* error) {
             query.bindValue(i + 1, int(draw.digits[static_cast<std::size_t>(i)]));
         if (!query.exec()) {
             if (error)
-                *error = QStringLiteral("写入第 %1 期失败：%2").arg(draw.period).arg(query.lastError().text());
+                *error = QStringLiteral("写入第 %1 期失败：%2")
+                             .arg(draw.period)
+                             .arg(query.lastError().text());
             db.rollback();
             return false;
         }

@@ -17,7 +17,7 @@ enum class Order { NewestFirst, OldestFirst };
 // The history of draws: an SQLite file with the table Lottery5, held in memory newest first.
 // Every statement binds its values; writes run in one transaction each.
 class DrawStore {
-public:
+  public:
     DrawStore();
     ~DrawStore();
     DrawStore(const DrawStore&) = delete;
@@ -52,7 +52,7 @@ public:
     // Adds draws whose periods are not stored yet, in one transaction; all or nothing.
     bool insert(const std::vector<Draw>& draws, QString* error);
 
-private:
+  private:
     bool ensureSchema(QString* error);
 
     QString connection_;

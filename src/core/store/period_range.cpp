@@ -14,9 +14,7 @@ RangeSelection defaultSelection(RangePair pair, const QStringList& periods) {
     case RangePair::Advanced:
         selection.start = static_cast<int>(periods.indexOf(QStringLiteral("2013001")));
         break;
-    default:
-        selection.start = 0;
-        break;
+    default: selection.start = 0; break;
     }
     return selection;
 }
@@ -31,16 +29,12 @@ RangeCorrection correctionAfterEndChange(const QString& start, const QString& en
 
 RangeFollowUp followUp(RangePair pair) {
     switch (pair) {
-    case RangePair::Basic:
-        return RangeFollowUp::RebuildBasicPanel;
+    case RangePair::Basic: return RangeFollowUp::RebuildBasicPanel;
     case RangePair::Statistics:
-    case RangePair::Omission:
-        return RangeFollowUp::RefreshCurrentView;
-    case RangePair::Advanced:
-        return RangeFollowUp::RebuildAdvancedPanel;
+    case RangePair::Omission: return RangeFollowUp::RefreshCurrentView;
+    case RangePair::Advanced: return RangeFollowUp::RebuildAdvancedPanel;
     case RangePair::Cool:
-    case RangePair::Query:
-        break;
+    case RangePair::Query: break;
     }
     return RangeFollowUp::Nothing;
 }

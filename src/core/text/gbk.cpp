@@ -50,6 +50,8 @@ QString decodeText(const QByteArray& bytes, bool* ok) {
     return fromGbk(bytes, ok);
 }
 
-qsizetype gbkLength(const QString& text) { return toGbk(text).size(); }
+qsizetype gbkLength(const QString& text) {
+    return toGbk(text).size();
+}
 
 } // namespace pentad::text

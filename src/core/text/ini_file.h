@@ -11,7 +11,7 @@ namespace pentad::text {
 // Section and key names match without regard to case; other lines are kept as they are.
 // An absent file or key yields the default and is never an error.
 class IniFile {
-public:
+  public:
     explicit IniFile(QString path);
 
     const QString& path() const { return path_; }
@@ -25,7 +25,7 @@ public:
     bool setIntValue(const QString& section, const QString& key, int value,
                      QString* error = nullptr);
 
-private:
+  private:
     QStringList readLines() const;
 
     QString path_;

@@ -9,12 +9,12 @@
 namespace pentad::text {
 
 struct ReadLinesResult {
-    QStringList lines;    // without line ends; a final empty line is not reported
+    QStringList lines; // without line ends; a final empty line is not reported
     bool valid = true; // false when the bytes were neither GBK nor UTF-8 (they read as U+FFFD)
 };
 
-// Reads a GBK (or UTF-8) file, splitting at CR LF, LF or a lone CR. Returns nothing and sets `error`
-// when the file cannot be read.
+// Reads a GBK (or UTF-8) file, splitting at CR LF, LF or a lone CR. Returns nothing and sets
+// `error` when the file cannot be read.
 std::optional<ReadLinesResult> readGbkLines(const QString& path, QString* error = nullptr);
 
 // Joins lines with CR LF (each line ends with CR LF).

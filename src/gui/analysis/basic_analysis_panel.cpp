@@ -25,7 +25,6 @@
 
 namespace pentad::gui {
 
-
 namespace {
 
 struct ReportInfo {
@@ -34,19 +33,20 @@ struct ReportInfo {
 };
 
 const std::map<int, ReportInfo> kReports = {
-    {47, {"rdoZongHe", "综合分析"}},        {48, {"rdoBGHe", "和值合值均值分析"}},
-    {49, {"rdoGDDaXiao", "大小类型分析"}},  {50, {"rdoGDDZX", "大中小类型分析"}},
-    {51, {"rdoGDJiOu", "奇偶类型分析"}},    {52, {"rdoGDYSHe", "余数和分析"}},
-    {53, {"rdoGDQuJian", "区间分析"}},      {54, {"rdoGDZhiShu", "质合类型分析"}},
-    {56, {"rdoGDWeiSum", "位差分析"}},      {57, {"rdoGDLGC", "邻孤传分析"}},
-    {60, {"rdoGDFGZ", "复隔中分析"}},       {61, {"rdoGDWJH", "位积和，反位积和"}},
-    {62, {"rdoGDLianHao", "连号分析"}},     {63, {"rdoGDTongHao", "同号分析"}},
-    {64, {"rdoGDDXGX", "大小关系分析"}},    {65, {"rdoGD012", "012路类型分析"}},
-    {66, {"rdoGDKuaDu", "跨度分析"}},       {67, {"rdoGDCNY", "奖号除 N 余数"}},
+    {47, {"rdoZongHe", "综合分析"}},       {48, {"rdoBGHe", "和值合值均值分析"}},
+    {49, {"rdoGDDaXiao", "大小类型分析"}}, {50, {"rdoGDDZX", "大中小类型分析"}},
+    {51, {"rdoGDJiOu", "奇偶类型分析"}},   {52, {"rdoGDYSHe", "余数和分析"}},
+    {53, {"rdoGDQuJian", "区间分析"}},     {54, {"rdoGDZhiShu", "质合类型分析"}},
+    {56, {"rdoGDWeiSum", "位差分析"}},     {57, {"rdoGDLGC", "邻孤传分析"}},
+    {60, {"rdoGDFGZ", "复隔中分析"}},      {61, {"rdoGDWJH", "位积和，反位积和"}},
+    {62, {"rdoGDLianHao", "连号分析"}},    {63, {"rdoGDTongHao", "同号分析"}},
+    {64, {"rdoGDDXGX", "大小关系分析"}},   {65, {"rdoGD012", "012路类型分析"}},
+    {66, {"rdoGDKuaDu", "跨度分析"}},      {67, {"rdoGDCNY", "奖号除 N 余数"}},
 };
 
 // The order in which a panel switch looks for the checked report.
-constexpr int kSwitchOrder[] = {47, 48, 49, 50, 65, 51, 54, 56, 52, 53, 61, 62, 63, 64, 60, 57, 66, 67};
+constexpr int kSwitchOrder[] = {47, 48, 49, 50, 65, 51, 54, 56, 52,
+                                53, 61, 62, 63, 64, 60, 57, 66, 67};
 
 } // namespace
 
@@ -67,7 +67,8 @@ BasicAnalysisPanel::BasicAnalysisPanel(TfrmMain& main, QWidget* parent)
     layout->addWidget(makeSettingsColumn());
 
     for (int code : kSwitchOrder) {
-        const auto it = std::find_if(radios_.begin(), radios_.end(), [code](const ReportRadio& r) { return r.code == code; });
+        const auto it = std::find_if(radios_.begin(), radios_.end(),
+                                     [code](const ReportRadio& r) { return r.code == code; });
         main_.registerViewRadio(TfrmMain::kPanelGridData, it->radio, code);
         main_.registerView(code, [this, code](QObject*) { buildReport(code); });
     }
@@ -82,7 +83,8 @@ QWidget* BasicAnalysisPanel::makeSettingsColumn() {
 
     auto* periods = new QGroupBox(QStringLiteral(" 期号设置 "), column);
     auto* periodsLayout = new QVBoxLayout(periods);
-    periodsLayout->addWidget(main_.periodSelectors().makeBar(store::RangePair::Basic, periods, Qt::Vertical));
+    periodsLayout->addWidget(
+        main_.periodSelectors().makeBar(store::RangePair::Basic, periods, Qt::Vertical));
     auto* stepRow = new QHBoxLayout;
     stepRow->addWidget(new QLabel(QStringLiteral("分析间隔："), periods));
     txtGDNext_ = new QSpinBox(periods);
@@ -156,7 +158,8 @@ void BasicAnalysisPanel::buildReport(int code) {
     if (!range && !main_.store().isEmpty())
         Prompt::info(this, hint);
     QString message;
-    auto table = analysis::buildBasicReport(main_.store(), range.value_or(store::PeriodRange{}), options, &message);
+    auto table = analysis::buildBasicReport(main_.store(), range.value_or(store::PeriodRange{}),
+                                            options, &message);
     if (!table) {
         Prompt::info(this, message);
         return;
@@ -191,12 +194,14 @@ void BasicAnalysisPanel::UncheckOtherGDPages(int page) {
 }
 
 void BasicAnalysisPanel::saveTable() {
-    QString path = Prompt::saveFileName(this, QStringLiteral("保存基本分析表格"), QStringLiteral("表格文件 (*.csv)"));
+    QString path = Prompt::saveFileName(this, QStringLiteral("保存基本分析表格"),
+                                        QStringLiteral("表格文件 (*.csv)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
-    if (QFileInfo::exists(path) && !Prompt::confirm(this, QStringLiteral("该文件已经存在，是否替换该文件？")))
+    if (QFileInfo::exists(path) &&
+        !Prompt::confirm(this, QStringLiteral("该文件已经存在，是否替换该文件？")))
         return;
     QString error;
     if (!analysis::saveTableFile(model_->table(), path, &error))

@@ -20,7 +20,7 @@ class TfrmMain;
 // two pages, and the grid tsGD showing the report built by the core.
 class BasicAnalysisPanel : public QWidget {
     Q_OBJECT
-public:
+  public:
     BasicAnalysisPanel(TfrmMain& main, QWidget* parent);
 
     // Builds the report of a view code as a click on its radio button does.
@@ -28,7 +28,7 @@ public:
     // "保存(&S)" for this panel: the grid as a table file.
     void saveTable();
 
-private:
+  private:
     struct ReportRadio {
         QRadioButton* radio;
         int code;

@@ -21,10 +21,10 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     layout->addWidget(title, 0, Qt::AlignHCenter);
     layout->addWidget(new QLabel(QStringLiteral("版  本：1.63"), this), 0, Qt::AlignHCenter);
     layout->addWidget(new QLabel(QStringLiteral("买彩谨慎，量力而行"), this), 0, Qt::AlignHCenter);
-    auto* links = new QLabel(
-        QStringLiteral("<a href=\"%1\">体彩官方网站</a> · <a href=\"%2\">%3</a>")
-            .arg(product::kOfficialSite, product::kHomePage, product::kMaker),
-        this);
+    auto* links =
+        new QLabel(QStringLiteral("<a href=\"%1\">体彩官方网站</a> · <a href=\"%2\">%3</a>")
+                       .arg(product::kOfficialSite, product::kHomePage, product::kMaker),
+                   this);
     links->setOpenExternalLinks(true);
     layout->addWidget(links, 0, Qt::AlignHCenter);
     auto* buttons = new QDialogButtonBox(this);

@@ -7,7 +7,7 @@ namespace pentad::gui {
 // "关于": the product title, version, a word of caution and the maker's links.
 class TfrmAbout : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TfrmAbout(QWidget* parent);
 };
 

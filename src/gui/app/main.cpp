@@ -25,7 +25,8 @@ int main(int argc, char* argv[]) {
     const pentad::app::DataPaths paths(
         pentad::app::resolveDataHome(QApplication::applicationDirPath(), homeOption));
 
-    auto* splash = new pentad::gui::TfrmFlash(QApplication::applicationDirPath() + QStringLiteral("/Image/Flash.bmp"));
+    auto* splash = new pentad::gui::TfrmFlash(QApplication::applicationDirPath() +
+                                              QStringLiteral("/Image/Flash.bmp"));
     splash->show();
     splash->repaint();
     QApplication::processEvents();

@@ -36,14 +36,18 @@ TfrmProcess::TfrmProcess(QWidget* owner)
     setFixedSize(410, 73);
 }
 
-void TfrmProcess::setState(const QString& text) { labState_->setText(text); }
+void TfrmProcess::setState(const QString& text) {
+    labState_->setText(text);
+}
 
 void TfrmProcess::setPercent(int percent) {
     prgBar_->setValue(percent);
     QCoreApplication::processEvents();
 }
 
-void TfrmProcess::showOver() { centreOverOwnerAndShow(this); }
+void TfrmProcess::showOver() {
+    centreOverOwnerAndShow(this);
+}
 
 TfrmWait::TfrmWait(QWidget* owner) : QDialog(owner, kStatusWindowFlags) {
     setObjectName(QStringLiteral("TfrmWait"));
@@ -56,6 +60,8 @@ TfrmWait::TfrmWait(QWidget* owner) : QDialog(owner, kStatusWindowFlags) {
     setFixedSize(204, 47);
 }
 
-void TfrmWait::showOver() { centreOverOwnerAndShow(this); }
+void TfrmWait::showOver() {
+    centreOverOwnerAndShow(this);
+}
 
 } // namespace pentad::gui

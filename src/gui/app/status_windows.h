@@ -11,7 +11,7 @@ namespace pentad::gui {
 // over its owner.
 class TfrmProcess : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TfrmProcess(QWidget* owner);
 
     void setState(const QString& text);
@@ -19,7 +19,7 @@ public:
     // Shows the window over its owner and lets it paint.
     void showOver();
 
-private:
+  private:
     QLabel* labState_;
     QProgressBar* prgBar_;
 };
@@ -27,7 +27,7 @@ private:
 // The wait window shown while a result file is read.
 class TfrmWait : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TfrmWait(QWidget* owner);
     void showOver();
 };

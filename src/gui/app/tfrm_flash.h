@@ -10,16 +10,16 @@ namespace pentad::gui {
 // after the 75th tick. Without its picture it draws a plain panel with the same texts.
 class TfrmFlash : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TfrmFlash(const QString& picturePath);
 
     // Starts the fade (the tick counter at 0).
     void startFade();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     void timInitTimer();
 
     QPixmap picture_;

@@ -1,8 +1,8 @@
 #include "gui/app/tfrm_main.h"
 
-#include "gui/analysis/basic_analysis_panel.h"
 #include "core/app/calendar_text.h"
 #include "core/app/product.h"
+#include "gui/analysis/basic_analysis_panel.h"
 #include "gui/app/status_windows.h"
 #include "gui/filter/filter_panel.h"
 #include "gui/store/period_selectors.h"
@@ -20,7 +20,6 @@
 #include <QVBoxLayout>
 
 namespace pentad::gui {
-
 
 namespace {
 
@@ -71,7 +70,8 @@ TfrmMain::TfrmMain(const app::DataPaths& paths, QWidget* parent)
     if (settings_.autoSaveFilter())
         filterPanel_->openAutomaticFilter();
     statusPanels_[2]->setText(app::dateAndWeekdayText(
-        QDate::currentDate(), QLocale(QLocale::Chinese, QLocale::China).toString(QDate::currentDate(), QLocale::ShortFormat)));
+        QDate::currentDate(), QLocale(QLocale::Chinese, QLocale::China)
+                                  .toString(QDate::currentDate(), QLocale::ShortFormat)));
     periodsPerTrendPage_ = settings_.futurePeriodsPerPage();
     labZSPC_->setText(QStringLiteral("每页 %1 期").arg(periodsPerTrendPage_));
     connectStore();
@@ -146,17 +146,10 @@ void TfrmMain::applyGeometry(const app::WindowGeometry& g) {
     move(g.left, g.top);
     resize(g.width, g.height);
     switch (g.state) {
-    case 1:
-        setWindowState(Qt::WindowNoState);
-        break;
-    case 2:
-        setWindowState(Qt::WindowMinimized);
-        break;
-    case 3:
-        setWindowState(Qt::WindowMaximized);
-        break;
-    default:
-        break; // any other value leaves the state as designed
+    case 1: setWindowState(Qt::WindowNoState); break;
+    case 2: setWindowState(Qt::WindowMinimized); break;
+    case 3: setWindowState(Qt::WindowMaximized); break;
+    default: break; // any other value leaves the state as designed
     }
 }
 
@@ -222,7 +215,9 @@ void TfrmMain::ReloadDraws(DrawChange change) {
     RefreshCurrentView(this);
 }
 
-void TfrmMain::setStatusRangeText(const QString& text) { statusPanels_[1]->setText(text); }
+void TfrmMain::setStatusRangeText(const QString& text) {
+    statusPanels_[1]->setText(text);
+}
 
 QString TfrmMain::statusText(int panel) const {
     return statusPanels_.at(static_cast<std::size_t>(panel))->text();
@@ -278,25 +273,24 @@ void TfrmMain::SBAdDataClick() {
     RefreshCurrentView(this);
 }
 
-void TfrmMain::SBSelectClick() { showPanel(kPanelSelect, true); }
+void TfrmMain::SBSelectClick() {
+    showPanel(kPanelSelect, true);
+}
 
-void TfrmMain::SBCXClick() { showPanel(kPanelCX, false); }
+void TfrmMain::SBCXClick() {
+    showPanel(kPanelCX, false);
+}
 
-void TfrmMain::SBCoolClick() { showPanel(kPanelCool, true); }
+void TfrmMain::SBCoolClick() {
+    showPanel(kPanelCool, true);
+}
 
 void TfrmMain::rangeChanged(store::RangePair pair) {
     switch (store::followUp(pair)) {
-    case store::RangeFollowUp::RebuildBasicPanel:
-        SBtnGridDataClick();
-        break;
-    case store::RangeFollowUp::RefreshCurrentView:
-        RefreshCurrentView(periodSelectors_);
-        break;
-    case store::RangeFollowUp::RebuildAdvancedPanel:
-        SBAdDataClick();
-        break;
-    case store::RangeFollowUp::Nothing:
-        break;
+    case store::RangeFollowUp::RebuildBasicPanel: SBtnGridDataClick(); break;
+    case store::RangeFollowUp::RefreshCurrentView: RefreshCurrentView(periodSelectors_); break;
+    case store::RangeFollowUp::RebuildAdvancedPanel: SBAdDataClick(); break;
+    case store::RangeFollowUp::Nothing: break;
     }
 }
 

@@ -29,11 +29,17 @@ class TfrmWait;
 // front after any change.
 class TfrmMain : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     // Panels by their current-panel code.
     enum Panel {
-        kPanelGridData = 1, kPanelGraphData, kPanelFuture, kPanelMiss, kPanelSelect, kPanelAd,
-        kPanelCX, kPanelCool
+        kPanelGridData = 1,
+        kPanelGraphData,
+        kPanelFuture,
+        kPanelMiss,
+        kPanelSelect,
+        kPanelAd,
+        kPanelCX,
+        kPanelCool
     };
     static constexpr int kViewCodeCount = 125;
     enum class DrawChange { PeriodsAdded, DigitsChanged };
@@ -79,11 +85,11 @@ public:
     void SBCXClick();
     void SBCoolClick();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void buildPanels();
     void buildToolBar();
     void buildMenu();

@@ -1,9 +1,9 @@
 // Menu items of the main window that start something outside the panels.
 
-#include "gui/app/about_box.h"
 #include "core/app/product.h"
-#include "gui/app/tfrm_main.h"
 #include "core/store/draw_import.h"
+#include "gui/app/about_box.h"
+#include "gui/app/tfrm_main.h"
 #include "gui/widgets/prompt.h"
 
 #include <QCoreApplication>
@@ -14,7 +14,6 @@
 #include <QUrl>
 
 namespace pentad::gui {
-
 
 namespace {
 
@@ -30,8 +29,8 @@ void openInDesktop(QWidget* parent, const QUrl& url) {
 } // namespace
 
 void TfrmMain::mnuImportClick() {
-    const QString file = Prompt::openFileName(this, QStringLiteral("导入数据"),
-                                              QStringLiteral("开奖数据 (*.csv *.txt);;所有文件 (*)"));
+    const QString file = Prompt::openFileName(
+        this, QStringLiteral("导入数据"), QStringLiteral("开奖数据 (*.csv *.txt);;所有文件 (*)"));
     if (file.isEmpty())
         return;
     if (!store_.isOpen()) {
@@ -52,25 +51,32 @@ void TfrmMain::mnuImportClick() {
 void TfrmMain::mnuJiaoClick() {
     const QString tool = programFile(QStringLiteral("overlap"));
     if (!QFileInfo(tool).isExecutable()) {
-        Prompt::info(this, QStringLiteral("找不到交集运算程序：%1").arg(QDir::toNativeSeparators(tool)));
+        Prompt::info(this,
+                     QStringLiteral("找不到交集运算程序：%1").arg(QDir::toNativeSeparators(tool)));
         return;
     }
     if (!QProcess::startDetached(tool, {}, QCoreApplication::applicationDirPath()))
-        Prompt::info(this, QStringLiteral("无法启动交集运算程序：%1").arg(QDir::toNativeSeparators(tool)));
+        Prompt::info(
+            this, QStringLiteral("无法启动交集运算程序：%1").arg(QDir::toNativeSeparators(tool)));
 }
 
 void TfrmMain::mnuHelpClick() {
     const QString help = programFile(QStringLiteral("Pentad.chm"));
     if (!QFileInfo::exists(help)) {
-        Prompt::info(this, QStringLiteral("找不到帮助文件：%1").arg(QDir::toNativeSeparators(help)));
+        Prompt::info(this,
+                     QStringLiteral("找不到帮助文件：%1").arg(QDir::toNativeSeparators(help)));
         return;
     }
     openInDesktop(this, QUrl::fromLocalFile(help));
 }
 
-void TfrmMain::mnuGovWebClick() { openInDesktop(this, QUrl(product::kOfficialSite)); }
+void TfrmMain::mnuGovWebClick() {
+    openInDesktop(this, QUrl(product::kOfficialSite));
+}
 
-void TfrmMain::mnuWebClick() { openInDesktop(this, QUrl(product::kHomePage)); }
+void TfrmMain::mnuWebClick() {
+    openInDesktop(this, QUrl(product::kHomePage));
+}
 
 void TfrmMain::mnuAboutClick() {
     TfrmAbout about(this);

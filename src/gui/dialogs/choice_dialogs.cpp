@@ -22,8 +22,9 @@ using dialog_parts::closeRow;
 
 // --- TfrmWX and TfrmSDZX ----------------------------------------------------------------
 
-ChoiceListDialog::ChoiceListDialog(QWidget* parent, const QString& name, const QString& listName, const QString& title,
-                                   QStringList items, const QString& fieldText)
+ChoiceListDialog::ChoiceListDialog(QWidget* parent, const QString& name, const QString& listName,
+                                   const QString& title, QStringList items,
+                                   const QString& fieldText)
     : QDialog(parent), model_(std::move(items)) {
     setObjectName(name);
     setWindowTitle(title);
@@ -38,16 +39,21 @@ ChoiceListDialog::ChoiceListDialog(QWidget* parent, const QString& name, const Q
     list_->setWrapping(true);
     list_->setResizeMode(QListView::Adjust);
     list_->setUniformItemSizes(true);
-    list_->setMinimumSize(list_->fontMetrics().horizontalAdvance(QStringLiteral("0小0中5大")) * 4 + 100, 200);
+    list_->setMinimumSize(
+        list_->fontMetrics().horizontalAdvance(QStringLiteral("0小0中5大")) * 4 + 100, 200);
     for (const QString& item : model_.items())
         (new QListWidgetItem(item, list_))->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-    connect(list_, &QListWidget::itemChanged, this,
-            [this](QListWidgetItem* item) { model_.setChecked(list_->row(item), item->checkState() == Qt::Checked); });
+    connect(list_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        model_.setChecked(list_->row(item), item->checkState() == Qt::Checked);
+    });
     column->addWidget(list_, 1);
     auto* tools = new QHBoxLayout;
     const std::array<std::pair<const char*, void (ChoiceListModel::*)()>, 3> ops = {
-        {{"cmdAll", &ChoiceListModel::checkAll}, {"cmdFan", &ChoiceListModel::invert}, {"cmdClear", &ChoiceListModel::clear}}};
-    const std::array<QString, 3> captions = {QStringLiteral("全 选"), QStringLiteral("反 选"), QStringLiteral("清 空")};
+        {{"cmdAll", &ChoiceListModel::checkAll},
+         {"cmdFan", &ChoiceListModel::invert},
+         {"cmdClear", &ChoiceListModel::clear}}};
+    const std::array<QString, 3> captions = {QStringLiteral("全 选"), QStringLiteral("反 选"),
+                                             QStringLiteral("清 空")};
     for (std::size_t i = 0; i < ops.size(); ++i) {
         QPushButton* b = button(ops[i].first, captions[i], this);
         connect(b, &QPushButton::clicked, this, [this, op = ops[i].second] {
@@ -68,26 +74,30 @@ void ChoiceListDialog::show() {
         list_->item(i)->setCheckState(model_.checked(i) ? Qt::Checked : Qt::Unchecked);
 }
 
-std::optional<QString> ChoiceListDialog::editValues(QWidget* parent, int kind, const QString& fieldText) {
-    ChoiceListDialog d(parent, QStringLiteral("TfrmWX"), QStringLiteral("chkListSum"), valueChoicesCaption(kind),
-                       valueChoices(kind), fieldText);
+std::optional<QString> ChoiceListDialog::editValues(QWidget* parent, int kind,
+                                                    const QString& fieldText) {
+    ChoiceListDialog d(parent, QStringLiteral("TfrmWX"), QStringLiteral("chkListSum"),
+                       valueChoicesCaption(kind), valueChoices(kind), fieldText);
     return d.exec() == QDialog::Accepted ? std::optional(d.model_.fieldText()) : std::nullopt;
 }
 
-std::optional<QString> ChoiceListDialog::editGroups(QWidget* parent, int kind, const QString& fieldText) {
-    ChoiceListDialog d(parent, QStringLiteral("TfrmSDZX"), QStringLiteral("chkList"), groupChoicesCaption(kind),
-                       groupChoices(kind), fieldText);
+std::optional<QString> ChoiceListDialog::editGroups(QWidget* parent, int kind,
+                                                    const QString& fieldText) {
+    ChoiceListDialog d(parent, QStringLiteral("TfrmSDZX"), QStringLiteral("chkList"),
+                       groupChoicesCaption(kind), groupChoices(kind), fieldText);
     return d.exec() == QDialog::Accepted ? std::optional(d.model_.fieldText()) : std::nullopt;
 }
 
 // --- Tfrm012 ----------------------------------------------------------------------------
 
-Tfrm012::Tfrm012(QWidget* parent, int kind, const QString& fieldText) : QDialog(parent), model_(kind) {
+Tfrm012::Tfrm012(QWidget* parent, int kind, const QString& fieldText)
+    : QDialog(parent), model_(kind) {
     setObjectName(QStringLiteral("Tfrm012"));
     setWindowTitle(PatternProductModel::caption(kind));
     model_.open(fieldText);
     static const std::array<const char*, 3> kPanels = {"DZX", "LGC", "FGZ"};
-    static const std::array<const char*, 3> kPanelCaptions = {" 单选大中小设置 ", " 单选邻孤传设置 ", " 单选复隔中设置 "};
+    static const std::array<const char*, 3> kPanelCaptions = {
+        " 单选大中小设置 ", " 单选邻孤传设置 ", " 单选复隔中设置 "};
     const std::size_t family = kind == 3 ? 1 : kind == 4 ? 2 : 0;
     const QString panel = QString::fromLatin1(kPanels[family]);
     auto* column = new QVBoxLayout(this);
@@ -98,16 +108,22 @@ Tfrm012::Tfrm012(QWidget* parent, int kind, const QString& fieldText) : QDialog(
         {{'W', "万位："}, {'Q', "千位："}, {'B', "百位："}, {'S', "十位："}, {'G', "个位："}}};
     std::vector<QCheckBox*> boxes;
     for (int p = 0; p < 5; ++p) {
-        grid->addWidget(new QLabel(QString::fromUtf8(rows[static_cast<std::size_t>(p)].second), box), p, 0);
+        grid->addWidget(
+            new QLabel(QString::fromUtf8(rows[static_cast<std::size_t>(p)].second), box), p, 0);
         for (int s = 0; s < 3; ++s) {
             auto* sign = new QCheckBox(model_.signs()[static_cast<std::size_t>(s)], box);
-            sign->setObjectName(QStringLiteral("chk%1%2%3").arg(panel).arg(QLatin1Char(rows[static_cast<std::size_t>(p)].first)).arg(s));
-            connect(sign, &QCheckBox::toggled, this, [this, p, s](bool on) { model_.setTicked(p, s, on); });
+            sign->setObjectName(QStringLiteral("chk%1%2%3")
+                                    .arg(panel)
+                                    .arg(QLatin1Char(rows[static_cast<std::size_t>(p)].first))
+                                    .arg(s));
+            connect(sign, &QCheckBox::toggled, this,
+                    [this, p, s](bool on) { model_.setTicked(p, s, on); });
             grid->addWidget(sign, p, s + 1);
             boxes.push_back(sign);
         }
     }
-    QPushButton* reset = button(("cmd" + panel.toStdString() + "Reset").c_str(), QStringLiteral("重置"), box);
+    QPushButton* reset =
+        button(("cmd" + panel.toStdString() + "Reset").c_str(), QStringLiteral("重置"), box);
     connect(reset, &QPushButton::clicked, this, [boxes] {
         for (QCheckBox* b : boxes)
             b->setChecked(false);

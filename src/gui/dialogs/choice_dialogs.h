@@ -14,14 +14,14 @@ namespace pentad::gui {
 // A checklist of a fixed vocabulary (TfrmWX, TfrmSDZX), made for one opening.
 class ChoiceListDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     // The new text on 确定, nothing on 取消.
     static std::optional<QString> editValues(QWidget* parent, int kind, const QString& fieldText);
     static std::optional<QString> editGroups(QWidget* parent, int kind, const QString& fieldText);
 
-private:
-    ChoiceListDialog(QWidget* parent, const QString& name, const QString& listName, const QString& title,
-                     QStringList items, const QString& fieldText);
+  private:
+    ChoiceListDialog(QWidget* parent, const QString& name, const QString& listName,
+                     const QString& title, QStringList items, const QString& fieldText);
     void show();
 
     pentad::dialogs::ChoiceListModel model_;
@@ -32,10 +32,10 @@ private:
 // opening.
 class Tfrm012 : public QDialog {
     Q_OBJECT
-public:
+  public:
     static std::optional<QString> edit(QWidget* parent, int kind, const QString& fieldText);
 
-private:
+  private:
     Tfrm012(QWidget* parent, int kind, const QString& fieldText);
     void showItems();
 
@@ -46,11 +46,11 @@ private:
 // TfrmLvP3: the 排列3 numbers to exclude, as free text; kept for the program's life.
 class TfrmLvP3 : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TfrmLvP3(QWidget* parent);
     std::optional<QString> edit(const QString& fieldText);
 
-private:
+  private:
     QPlainTextEdit* memo_ = nullptr;
 };
 

@@ -19,7 +19,8 @@ QHBoxLayout* closeRow(QDialog* dialog, const QString& gap, const char* cancelNam
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     QPushButton* ok = button("cmdOK", QStringLiteral("确") + gap + QStringLiteral("定"), dialog);
-    QPushButton* cancel = button(cancelName, QStringLiteral("取") + gap + QStringLiteral("消"), dialog);
+    QPushButton* cancel =
+        button(cancelName, QStringLiteral("取") + gap + QStringLiteral("消"), dialog);
     QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     row->addWidget(ok);

@@ -1,10 +1,10 @@
 #include "gui/dialogs/number_set_dialogs.h"
 
+#include "core/text/gbk.h"
+#include "core/text/line_file.h"
 #include "gui/dialogs/dialog_parts.h"
 #include "gui/filter/key_rules.h"
 #include "gui/filter/position_pad.h"
-#include "core/text/gbk.h"
-#include "core/text/line_file.h"
 #include "gui/widgets/digit_panel.h"
 #include "gui/widgets/prompt.h"
 
@@ -57,7 +57,8 @@ struct EntryButtons {
     QPushButton* clear;
 };
 
-EntryButtons entryButtons(QWidget* parent, QVBoxLayout* column, const std::array<std::pair<const char*, const char*>, 4>& spec) {
+EntryButtons entryButtons(QWidget* parent, QVBoxLayout* column,
+                          const std::array<std::pair<const char*, const char*>, 4>& spec) {
     EntryButtons b{button(spec[0].first, QString::fromUtf8(spec[0].second), parent),
                    button(spec[1].first, QString::fromUtf8(spec[1].second), parent),
                    button(spec[2].first, QString::fromUtf8(spec[2].second), parent),
@@ -75,8 +76,11 @@ EntryButtons standardEntryArea(QWidget* parent, QVBoxLayout* column, QListWidget
     (*list)->setObjectName(QStringLiteral("lstSet"));
     row->addWidget(*list, 1);
     auto* buttonsColumn = new QVBoxLayout;
-    const EntryButtons b = entryButtons(parent, buttonsColumn, {{{"cmdAdd", "添 加"}, {"cmdChange", "修改"},
-                                                                 {"cmdDelete", "删 除"}, {"cmdClear", "清 空"}}});
+    const EntryButtons b = entryButtons(parent, buttonsColumn,
+                                        {{{"cmdAdd", "添 加"},
+                                          {"cmdChange", "修改"},
+                                          {"cmdDelete", "删 除"},
+                                          {"cmdClear", "清 空"}}});
     row->addLayout(buttonsColumn);
     column->addLayout(row, 1);
     return b;
@@ -84,8 +88,9 @@ EntryButtons standardEntryArea(QWidget* parent, QVBoxLayout* column, QListWidget
 
 // 删除, 清空 and a click in the list act on the model alike in every dialog; `show` then
 // brings the window up to date.
-template <class Model> void wireEntries(QWidget* self, Model& model, QListWidget* list, const EntryButtons& b,
-                                        std::function<void()> show) {
+template <class Model>
+void wireEntries(QWidget* self, Model& model, QListWidget* list, const EntryButtons& b,
+                 std::function<void()> show) {
     QObject::connect(b.remove, &QPushButton::clicked, self, [&model, list, show] {
         model.removeEntry(list->currentRow());
         show();
@@ -94,10 +99,11 @@ template <class Model> void wireEntries(QWidget* self, Model& model, QListWidget
         model.clearEntries();
         show();
     });
-    QObject::connect(list, &QListWidget::itemClicked, self, [&model, list, show](QListWidgetItem* item) {
-        model.pick(list->row(item));
-        show();
-    });
+    QObject::connect(list, &QListWidget::itemClicked, self,
+                     [&model, list, show](QListWidgetItem* item) {
+                         model.pick(list->row(item));
+                         show();
+                     });
 }
 
 } // namespace
@@ -130,8 +136,11 @@ TfrmDMSet::TfrmDMSet(QWidget* parent, const QString& fieldText) : QDialog(parent
     list_->setObjectName(QStringLiteral("lstDMSZ"));
     row->addWidget(list_, 1);
     auto* buttonsColumn = new QVBoxLayout;
-    const EntryButtons b = entryButtons(panel, buttonsColumn, {{{"cmdDMSZADD", "添 加"}, {"cmdDMSZModify", "修 改"},
-                                                                {"cmdDMSZDelete", "删 除"}, {"cmdDMSZClear", "清空"}}});
+    const EntryButtons b = entryButtons(panel, buttonsColumn,
+                                        {{{"cmdDMSZADD", "添 加"},
+                                          {"cmdDMSZModify", "修 改"},
+                                          {"cmdDMSZDelete", "删 除"},
+                                          {"cmdDMSZClear", "清空"}}});
     row->addLayout(buttonsColumn);
     grid->addLayout(row, 2, 0, 1, 2);
     column->addWidget(panel, 1);
@@ -196,15 +205,22 @@ TfrmLvChu::TfrmLvChu(QWidget* parent) : QDialog(parent) {
     const std::array<std::pair<char, const char*>, 5> rows = {
         {{'W', "万："}, {'Q', "千："}, {'B', "百："}, {'S', "十："}, {'G', "个："}}};
     for (int r = 0; r < 5; ++r) {
-        grid->addWidget(new QLabel(QString::fromUtf8(rows[static_cast<std::size_t>(r)].second), combination_), r, 0);
+        grid->addWidget(
+            new QLabel(QString::fromUtf8(rows[static_cast<std::size_t>(r)].second), combination_),
+            r, 0);
         for (int p = 0; p <= pentad::dialogs::KeepKillModel::kAnyPad; ++p) {
-            auto* pad = new DigitPanel(p, [this, r](int digit) {
-                model_.clickPad(r, digit);
-                showModel();
-            }, combination_);
+            auto* pad = new DigitPanel(
+                p,
+                [this, r](int digit) {
+                    model_.clickPad(r, digit);
+                    showModel();
+                },
+                combination_);
             if (p == pentad::dialogs::KeepKillModel::kAnyPad)
                 pad->setText(QStringLiteral("*"));
-            pad->setObjectName(QStringLiteral("pnS%1%2").arg(QLatin1Char(rows[static_cast<std::size_t>(r)].first)).arg(p));
+            pad->setObjectName(QStringLiteral("pnS%1%2")
+                                   .arg(QLatin1Char(rows[static_cast<std::size_t>(r)].first))
+                                   .arg(p));
             pads_[static_cast<std::size_t>(r)][static_cast<std::size_t>(p)] = pad;
             grid->addWidget(pad, r, p + 1);
         }
@@ -228,7 +244,8 @@ TfrmLvChu::TfrmLvChu(QWidget* parent) : QDialog(parent) {
     fileButtons->addStretch(1);
     customRow->addLayout(fileButtons);
     column->addWidget(custom_, 1);
-    connect(memo_, &QPlainTextEdit::textChanged, this, [this] { model_.memo = memo_->toPlainText(); });
+    connect(memo_, &QPlainTextEdit::textChanged, this,
+            [this] { model_.memo = memo_->toPlainText(); });
 
     const EntryButtons b = standardEntryArea(this, column, &list_);
     change_ = b.change;
@@ -265,7 +282,8 @@ void TfrmLvChu::showModel() {
     custom_->setEnabled(!model_.combinationMode);
     for (int r = 0; r < 5; ++r)
         for (int p = 0; p <= pentad::dialogs::KeepKillModel::kAnyPad; ++p)
-            pads_[static_cast<std::size_t>(r)][static_cast<std::size_t>(p)]->setChosen(model_.chosen(r, p));
+            pads_[static_cast<std::size_t>(r)][static_cast<std::size_t>(p)]->setChosen(
+                model_.chosen(r, p));
     if (memo_->toPlainText() != model_.memo)
         memo_->setPlainText(model_.memo);
     showEntries(list_, model_.entries());
@@ -279,7 +297,8 @@ void TfrmLvChu::act(const QString& refusal) {
 }
 
 void TfrmLvChu::cmdSelfOpenClick() {
-    const QString path = Prompt::openFileName(this, QStringLiteral("打开"), QStringLiteral("*.txt;;*.flt"));
+    const QString path =
+        Prompt::openFileName(this, QStringLiteral("打开"), QStringLiteral("*.txt;;*.flt"));
     if (path.isEmpty())
         return;
     QString error;
@@ -293,12 +312,14 @@ void TfrmLvChu::cmdSelfOpenClick() {
 }
 
 void TfrmLvChu::cmdSelfSaveClick() {
-    QString path = Prompt::saveFileName(this, QStringLiteral("保存"), QStringLiteral("*.txt;;*.flt"));
+    QString path =
+        Prompt::saveFileName(this, QStringLiteral("保存"), QStringLiteral("*.txt;;*.flt"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".txt");
-    if (QFileInfo::exists(path) && !Prompt::confirm(this, QStringLiteral("该文件已经存在，是否替换该文件？")))
+    if (QFileInfo::exists(path) &&
+        !Prompt::confirm(this, QStringLiteral("该文件已经存在，是否替换该文件？")))
         return;
     QString error;
     if (!pentad::text::writeGbkLines(path, model_.memo.split(u'\n'), &error))
@@ -317,7 +338,8 @@ TfrmPiPei::TfrmPiPei(QWidget* parent) : QDialog(parent) {
     const std::array<std::pair<const char*, const char*>, 5> rows = {
         {{"W", "万："}, {"Q", "千："}, {"B", "百："}, {"S", "十："}, {"G", "个："}}};
     for (std::size_t r = 0; r < 5; ++r) {
-        rows_[r] = new PositionPad(QString::fromLatin1(rows[r].first), QString::fromUtf8(rows[r].second), pads);
+        rows_[r] = new PositionPad(QString::fromLatin1(rows[r].first),
+                                   QString::fromUtf8(rows[r].second), pads);
         rows_[r]->setText(QString());
         padColumn->addWidget(rows_[r]);
     }

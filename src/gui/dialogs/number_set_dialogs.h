@@ -24,10 +24,10 @@ class PositionPad;
 // TfrmDMSet: the rules of 更多数字; made for one opening.
 class TfrmDMSet : public QDialog {
     Q_OBJECT
-public:
+  public:
     static std::optional<QString> edit(QWidget* parent, const QString& fieldText);
 
-private:
+  private:
     TfrmDMSet(QWidget* parent, const QString& fieldText);
     void readInputs();
     void showModel();
@@ -44,14 +44,14 @@ private:
 // memo keep their contents.
 class TfrmLvChu : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TfrmLvChu(QWidget* parent);
     std::optional<QString> edit(int kind, const QString& fieldText);
 
     void cmdSelfOpenClick();
     void cmdSelfSaveClick();
 
-private:
+  private:
     void showModel();
     void act(const QString& refusal);
 
@@ -69,11 +69,11 @@ private:
 // TfrmPiPei: the rules of 号码匹配; kept for the program's life.
 class TfrmPiPei : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TfrmPiPei(QWidget* parent);
     std::optional<QString> edit(const QString& fieldText);
 
-private:
+  private:
     void readInputs();
     void showModel();
     void act(const QString& refusal);

@@ -8,10 +8,12 @@ namespace pentad::gui {
 
 SettingDialogs::SettingDialogs(QWidget* owner)
     : sum_(new TfrmSum(owner)), patterns_(new TfrmJO(owner)), twoPositions_(new TfrmMWC(owner)),
-      digitSum_(new TfrmADSum(owner)), remainders_(new TfrmTSH(owner)), frontThrees_(new TfrmLvP3(owner)),
-      keepKill_(new TfrmLvChu(owner)), matching_(new TfrmPiPei(owner)), owner_(owner) {}
+      digitSum_(new TfrmADSum(owner)), remainders_(new TfrmTSH(owner)),
+      frontThrees_(new TfrmLvP3(owner)), keepKill_(new TfrmLvChu(owner)),
+      matching_(new TfrmPiPei(owner)), owner_(owner) {}
 
-std::optional<QString> SettingDialogs::open(const pentad::filter::ConditionSpec& row, const QString& fieldText) {
+std::optional<QString> SettingDialogs::open(const pentad::filter::ConditionSpec& row,
+                                            const QString& fieldText) {
     if (row.dialog == QStringLiteral("TfrmSum"))
         return sum_->edit(row.dialogKind, fieldText);
     if (row.dialog == QStringLiteral("TfrmJO"))

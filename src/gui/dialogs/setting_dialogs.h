@@ -22,13 +22,13 @@ class TfrmTSH;
 // The setting dialogs behind the "设置" buttons of the filter pages, created once and kept
 // for the program's life.
 class SettingDialogs {
-public:
+  public:
     explicit SettingDialogs(QWidget* owner);
 
     // Opens the row's dialog on the field text: the new text on 确定, nothing on 取消.
     std::optional<QString> open(const pentad::filter::ConditionSpec& row, const QString& fieldText);
 
-private:
+  private:
     TfrmSum* sum_;
     TfrmJO* patterns_;
     TfrmMWC* twoPositions_;

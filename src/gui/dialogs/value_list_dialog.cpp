@@ -1,7 +1,7 @@
 #include "gui/dialogs/value_list_dialog.h"
 
-#include "gui/widgets/digit_panel.h"
 #include "gui/dialogs/dialog_parts.h"
+#include "gui/widgets/digit_panel.h"
 #include "gui/widgets/prompt.h"
 
 #include <QCheckBox>
@@ -20,7 +20,8 @@ using namespace pentad::dialogs;
 using dialog_parts::button;
 using dialog_parts::closeRow;
 
-ValueListDialog::ValueListDialog(const QString& name, const Tools& tools, QWidget* parent) : QDialog(parent) {
+ValueListDialog::ValueListDialog(const QString& name, const Tools& tools, QWidget* parent)
+    : QDialog(parent) {
     setObjectName(name);
     setModal(true);
     build(tools);
@@ -39,7 +40,8 @@ void ValueListDialog::build(const Tools& tools) {
     checklist_->setWrapping(true);
     checklist_->setResizeMode(QListView::Adjust);
     checklist_->setUniformItemSizes(true);
-    checklist_->setMinimumWidth(checklist_->fontMetrics().horizontalAdvance(QStringLiteral("奇奇奇奇奇")) * 4 + 80);
+    checklist_->setMinimumWidth(
+        checklist_->fontMetrics().horizontalAdvance(QStringLiteral("奇奇奇奇奇")) * 4 + 80);
     column->addWidget(checklist_, 1);
     connect(checklist_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         itemChanged(checklist_->row(item), item->checkState() == Qt::Checked);
@@ -51,8 +53,9 @@ void ValueListDialog::build(const Tools& tools) {
         toolsRow->addWidget(new QLabel(QStringLiteral("快速操作："), this));
         auto* quick = new QComboBox(this);
         quick->setObjectName(QStringLiteral("cmbKX"));
-        quick->addItems({QStringLiteral("选号"), QStringLiteral("全选"), QStringLiteral("清除"), QStringLiteral("反选"),
-                         QStringLiteral("奇数"), QStringLiteral("偶数"), QStringLiteral("0 路数"), QStringLiteral("1 路数"),
+        quick->addItems({QStringLiteral("选号"), QStringLiteral("全选"), QStringLiteral("清除"),
+                         QStringLiteral("反选"), QStringLiteral("奇数"), QStringLiteral("偶数"),
+                         QStringLiteral("0 路数"), QStringLiteral("1 路数"),
                          QStringLiteral("2 路数")});
         connect(quick, &QComboBox::activated, this, [this, quick](int index) {
             model_->quickOperation(static_cast<QuickOperation>(index));
@@ -85,7 +88,8 @@ void ValueListDialog::build(const Tools& tools) {
         toolsRow->addWidget(from_);
         toolsRow->addWidget(new QLabel(QStringLiteral("至"), this));
         toolsRow->addWidget(to_);
-        QPushButton* select = button(tools.rangeButton.toLatin1().constData(), QStringLiteral("选中"), this);
+        QPushButton* select =
+            button(tools.rangeButton.toLatin1().constData(), QStringLiteral("选中"), this);
         connect(select, &QPushButton::clicked, this, [this] {
             model_->selectRange(from_->currentText().toInt(), to_->currentText().toInt());
             refresh();
@@ -122,14 +126,19 @@ void ValueListDialog::build(const Tools& tools) {
         entryButtons->addWidget(b);
     entryButtons->addStretch(1);
     if (tools.legend)
-        entryButtons->addWidget(new QLabel(QStringLiteral("注意：列表中的各条件为交集的关系。\n即当一个数满足所有列出的条件\n时才会被保留下来。"), this));
+        entryButtons->addWidget(
+            new QLabel(QStringLiteral("注意：列表中的各条件为交集的关系。\n即当一个数满足所有列出的"
+                                      "条件\n时才会被保留下来。"),
+                       this));
     entryRow->addLayout(entryButtons);
     column->addLayout(entryRow, 1);
 
     column->addLayout(closeRow(this, QStringLiteral(" ")));
 }
 
-void ValueListDialog::setModel(std::unique_ptr<EntryDialogModel> model) { model_ = std::move(model); }
+void ValueListDialog::setModel(std::unique_ptr<EntryDialogModel> model) {
+    model_ = std::move(model);
+}
 
 std::optional<QString> ValueListDialog::edit(const QString& title, const QString& fieldText) {
     setWindowTitle(title);
@@ -176,7 +185,8 @@ void ValueListDialog::refresh() {
         }
     }
     for (int r = 0; r < checklist_->count(); ++r)
-        checklist_->item(r)->setCheckState(items[static_cast<std::size_t>(r)].checked ? Qt::Checked : Qt::Unchecked);
+        checklist_->item(r)->setCheckState(
+            items[static_cast<std::size_t>(r)].checked ? Qt::Checked : Qt::Unchecked);
     const int current = entries_->currentRow();
     entries_->clear();
     entries_->addItems(model_->entries());
@@ -188,12 +198,14 @@ void ValueListDialog::refresh() {
 
 // --- members with position boxes --------------------------------------------------------
 
-PositionDialog::PositionDialog(const QString& name, const Tools& tools, const QString& label, QWidget* parent)
+PositionDialog::PositionDialog(const QString& name, const Tools& tools, const QString& label,
+                               QWidget* parent)
     : ValueListDialog(name, tools, parent) {
     headRow()->addWidget(new QLabel(label, this));
     const std::array<const char*, 5> captions = {"个", "十", "百", "千", "万"};
     for (int code = 5; code >= 1; --code) {
-        auto* box = new QCheckBox(QString::fromUtf8(captions[static_cast<std::size_t>(code - 1)]), this);
+        auto* box =
+            new QCheckBox(QString::fromUtf8(captions[static_cast<std::size_t>(code - 1)]), this);
         box->setObjectName(QStringLiteral("chkSNo%1").arg(code));
         connect(box, &QCheckBox::clicked, this, [this, code](bool on) {
             positions().setTicked(code, on);
@@ -205,7 +217,9 @@ PositionDialog::PositionDialog(const QString& name, const Tools& tools, const QS
     headRow()->addStretch(1);
 }
 
-PositionEntryModel& PositionDialog::positions() { return static_cast<PositionEntryModel&>(model()); }
+PositionEntryModel& PositionDialog::positions() {
+    return static_cast<PositionEntryModel&>(model());
+}
 
 void PositionDialog::showHead() {
     for (int code = 1; code <= 5; ++code)
@@ -213,7 +227,8 @@ void PositionDialog::showHead() {
 }
 
 TfrmSum::TfrmSum(QWidget* parent)
-    : PositionDialog(QStringLiteral("TfrmSum"), {true, true, QStringLiteral("cmdSelect"), QStringLiteral(" "), true},
+    : PositionDialog(QStringLiteral("TfrmSum"),
+                     {true, true, QStringLiteral("cmdSelect"), QStringLiteral(" "), true},
                      QStringLiteral("位置设定："), parent) {
     setModel(std::make_unique<SumDialogModel>(1));
 }
@@ -224,7 +239,8 @@ std::optional<QString> TfrmSum::edit(int kind, const QString& fieldText) {
 }
 
 TfrmJO::TfrmJO(QWidget* parent)
-    : PositionDialog(QStringLiteral("TfrmJO"), {false, false, {}, QStringLiteral(" ")}, QStringLiteral("位置设定："), parent) {
+    : PositionDialog(QStringLiteral("TfrmJO"), {false, false, {}, QStringLiteral(" ")},
+                     QStringLiteral("位置设定："), parent) {
     setModel(std::make_unique<PatternDialogModel>(1));
 }
 
@@ -234,7 +250,8 @@ std::optional<QString> TfrmJO::edit(int kind, const QString& fieldText) {
 }
 
 TfrmMWC::TfrmMWC(QWidget* parent)
-    : PositionDialog(QStringLiteral("TfrmMWC"), {false, true, QStringLiteral("cmdSelect"), QString()},
+    : PositionDialog(QStringLiteral("TfrmMWC"),
+                     {false, true, QStringLiteral("cmdSelect"), QString()},
                      QStringLiteral("请选择两个位置："), parent) {
     setModel(std::make_unique<TwoPositionDialogModel>(1));
 }
@@ -251,10 +268,13 @@ TfrmADSum::TfrmADSum(QWidget* parent)
     setModel(std::make_unique<DigitSumDialogModel>());
     headRow()->addWidget(new QLabel(QStringLiteral("数字选择(实际是特殊和的扩展)："), this));
     for (int d = 0; d < 10; ++d) {
-        auto* pad = new DigitPanel(d, [this](int digit) {
-            digits().toggle(digit);
-            refresh();
-        }, this);
+        auto* pad = new DigitPanel(
+            d,
+            [this](int digit) {
+                digits().toggle(digit);
+                refresh();
+            },
+            this);
         pad->setObjectName(QStringLiteral("pnSB%1").arg(d));
         pads_[static_cast<std::size_t>(d)] = pad;
         headRow()->addWidget(pad);
@@ -262,7 +282,9 @@ TfrmADSum::TfrmADSum(QWidget* parent)
     headRow()->addStretch(1);
 }
 
-DigitSumDialogModel& TfrmADSum::digits() { return static_cast<DigitSumDialogModel&>(model()); }
+DigitSumDialogModel& TfrmADSum::digits() {
+    return static_cast<DigitSumDialogModel&>(model());
+}
 
 std::optional<QString> TfrmADSum::edit(const QString& fieldText) {
     return ValueListDialog::edit(QStringLiteral("自定义数和"), fieldText);
@@ -276,7 +298,8 @@ void TfrmADSum::showHead() {
 // --- TfrmTSH ----------------------------------------------------------------------------
 
 TfrmTSH::TfrmTSH(QWidget* parent)
-    : ValueListDialog(QStringLiteral("TfrmTSH"), {false, true, QStringLiteral("cmdQSelect"), QString()}, parent) {
+    : ValueListDialog(QStringLiteral("TfrmTSH"),
+                      {false, true, QStringLiteral("cmdQSelect"), QString()}, parent) {
     setModel(std::make_unique<RemainderDialogModel>());
     headRow()->addWidget(new QLabel(QStringLiteral("过滤类型："), this));
     divisors_ = new QComboBox(this);
@@ -289,12 +312,15 @@ TfrmTSH::TfrmTSH(QWidget* parent)
     headRow()->addWidget(divisors_);
     tolerant_ = new QCheckBox(QStringLiteral("容错"), this);
     tolerant_->setObjectName(QStringLiteral("chkWrong"));
-    connect(tolerant_, &QCheckBox::clicked, this, [this](bool on) { remainders().setTolerant(on); });
+    connect(tolerant_, &QCheckBox::clicked, this,
+            [this](bool on) { remainders().setTolerant(on); });
     headRow()->addWidget(tolerant_);
     headRow()->addStretch(1);
 }
 
-RemainderDialogModel& TfrmTSH::remainders() { return static_cast<RemainderDialogModel&>(model()); }
+RemainderDialogModel& TfrmTSH::remainders() {
+    return static_cast<RemainderDialogModel&>(model());
+}
 
 std::optional<QString> TfrmTSH::edit(const QString& fieldText) {
     return ValueListDialog::edit(QStringLiteral("除N余数设置"), fieldText);

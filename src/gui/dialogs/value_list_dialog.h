@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
 class QListWidget;
@@ -19,17 +20,17 @@ namespace pentad::gui {
 // state; the window shows it after every action.
 class ValueListDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     // Shows the dialog modally on the field's text; the new text on 确定, nothing on 取消.
     std::optional<QString> edit(const QString& title, const QString& fieldText);
 
-protected:
+  protected:
     struct Tools {
         bool quickCombo = false; // cmbKX (TfrmSum)
         bool range = true;       // cmbS1 至 cmbS2 and its button
         QString rangeButton = QStringLiteral("cmdSelect");
         QString toolsSpacing = QStringLiteral(" "); // "全 选" or "全选"
-        bool legend = false;                          // the AND note beside the entries
+        bool legend = false;                        // the AND note beside the entries
     };
     ValueListDialog(const QString& name, const Tools& tools, QWidget* parent);
 
@@ -41,7 +42,7 @@ protected:
     virtual void showHead() = 0;
     void report(const QString& refusal);
 
-private:
+  private:
     void build(const Tools& tools);
     void itemChanged(int row, bool checked);
 
@@ -59,63 +60,63 @@ private:
 // The members whose head is the five position boxes chkSNo5 (万) .. chkSNo1 (个).
 class PositionDialog : public ValueListDialog {
     Q_OBJECT
-protected:
+  protected:
     PositionDialog(const QString& name, const Tools& tools, const QString& label, QWidget* parent);
     pentad::dialogs::PositionEntryModel& positions();
     void showHead() override;
 
-private:
-    std::array<class QCheckBox*, 5> boxes_{}; // by code - 1
+  private:
+    std::array<QCheckBox*, 5> boxes_{}; // by code - 1
 };
 
 class TfrmSum : public PositionDialog {
     Q_OBJECT
-public:
+  public:
     explicit TfrmSum(QWidget* parent);
     std::optional<QString> edit(int kind, const QString& fieldText);
 };
 
 class TfrmJO : public PositionDialog {
     Q_OBJECT
-public:
+  public:
     explicit TfrmJO(QWidget* parent);
     std::optional<QString> edit(int kind, const QString& fieldText);
 };
 
 class TfrmMWC : public PositionDialog {
     Q_OBJECT
-public:
+  public:
     explicit TfrmMWC(QWidget* parent);
     std::optional<QString> edit(int kind, const QString& fieldText);
 };
 
 class TfrmADSum : public ValueListDialog {
     Q_OBJECT
-public:
+  public:
     explicit TfrmADSum(QWidget* parent);
     std::optional<QString> edit(const QString& fieldText);
 
-protected:
+  protected:
     void showHead() override;
 
-private:
+  private:
     pentad::dialogs::DigitSumDialogModel& digits();
     std::array<class DigitPanel*, 10> pads_{};
 };
 
 class TfrmTSH : public ValueListDialog {
     Q_OBJECT
-public:
+  public:
     explicit TfrmTSH(QWidget* parent);
     std::optional<QString> edit(const QString& fieldText);
 
-protected:
+  protected:
     void showHead() override;
 
-private:
+  private:
     pentad::dialogs::RemainderDialogModel& remainders();
     QComboBox* divisors_ = nullptr;
-    class QCheckBox* tolerant_ = nullptr;
+    QCheckBox* tolerant_ = nullptr;
 };
 
 } // namespace pentad::gui

@@ -20,10 +20,13 @@ using namespace pentad::filter;
 
 namespace {
 
-const std::array<QString, 5> kPositionNames = {QStringLiteral("万位"), QStringLiteral("千位"), QStringLiteral("百位"),
-                                               QStringLiteral("十位"), QStringLiteral("个位")};
+const std::array<QString, 5> kPositionNames = {QStringLiteral("万位"), QStringLiteral("千位"),
+                                               QStringLiteral("百位"), QStringLiteral("十位"),
+                                               QStringLiteral("个位")};
 
-bool isZoneOrSetField(const ControlSpec& c) { return c.kind == ControlKind::Edit && !c.caption.isEmpty(); }
+bool isZoneOrSetField(const ControlSpec& c) {
+    return c.kind == ControlKind::Edit && !c.caption.isEmpty();
+}
 
 } // namespace
 
@@ -81,7 +84,8 @@ QWidget* FilterPages::makeControl(const ControlSpec& spec, QWidget* parent) {
         auto* field = new QLineEdit(spec.defaultText, parent);
         field->setMaxLength(spec.maxLength > 0 ? spec.maxLength : kMaxFilterValueLength);
         if (spec.maxLength > 0)
-            field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 12);
+            field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("000")) +
+                                 12);
         if (spec.keys == KeyRule::ReadOnly)
             field->setReadOnly(true);
         else
@@ -115,9 +119,11 @@ void FilterPages::fillValueArea(QHBoxLayout* area, const ConditionSpec& spec, QW
             area->addWidget(new QLabel(c.caption, parent));
         QWidget* w = makeControl(c, parent);
         if (spec.syntax == Syntax::Comparison) {
-            area->addWidget(new QLabel(kPositionNames[static_cast<std::size_t>(spec.param / 10)], parent));
+            area->addWidget(
+                new QLabel(kPositionNames[static_cast<std::size_t>(spec.param / 10)], parent));
             area->addWidget(w);
-            area->addWidget(new QLabel(kPositionNames[static_cast<std::size_t>(spec.param % 10)], parent));
+            area->addWidget(
+                new QLabel(kPositionNames[static_cast<std::size_t>(spec.param % 10)], parent));
         } else if (spec.syntax == Syntax::History) {
             area->addWidget(new QLabel(QStringLiteral("排除近"), parent));
             area->addWidget(w);
@@ -157,7 +163,8 @@ void FilterPages::addRow(QGridLayout* grid, int row, const ConditionSpec& spec, 
         buttons_[spec.button] = button;
         grid->addWidget(button, spec.enableBox.isEmpty() ? row * 2 + 1 : row * 2, 2);
         if (spec.enableBox.isEmpty())
-            connect(button, &QPushButton::clicked, this, [this, name = spec.button] { Q_EMIT generateRequested(name); });
+            connect(button, &QPushButton::clicked, this,
+                    [this, name = spec.button] { Q_EMIT generateRequested(name); });
         else
             connect(button, &QPushButton::clicked, this, [this, &spec] {
                 if (openDialog_)

@@ -19,7 +19,7 @@ namespace pentad::gui {
 // widgets hold the values; state() and applyState() turn them into a FilterState and back.
 class FilterPages : public QTabWidget {
     Q_OBJECT
-public:
+  public:
     explicit FilterPages(QWidget* parent);
 
     // The condition controls (not the pads) as a state, and back. Applying runs the enable
@@ -33,15 +33,17 @@ public:
     using DialogOpener = std::function<void(const pentad::filter::ConditionSpec&)>;
     void setDialogOpener(DialogOpener opener);
 
-Q_SIGNALS:
+  Q_SIGNALS:
     // A generate button (cmdSLGC / cmdSFGZ) was pressed.
     void generateRequested(const QString& buttonName);
 
-private:
+  private:
     QWidget* buildPage(int page);
-    void addRow(QGridLayout* grid, int row, const pentad::filter::ConditionSpec& spec, QWidget* box);
+    void addRow(QGridLayout* grid, int row, const pentad::filter::ConditionSpec& spec,
+                QWidget* box);
     QWidget* makeControl(const pentad::filter::ControlSpec& spec, QWidget* parent);
-    void fillValueArea(QHBoxLayout* area, const pentad::filter::ConditionSpec& spec, QWidget* parent);
+    void fillValueArea(QHBoxLayout* area, const pentad::filter::ConditionSpec& spec,
+                       QWidget* parent);
     void applyEnableRule(const pentad::filter::ConditionSpec& spec);
 
     std::map<QString, QWidget*> controls_;

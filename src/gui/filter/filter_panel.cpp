@@ -1,15 +1,15 @@
 #include "gui/filter/filter_panel.h"
 
+#include "core/filter/filter_request.h"
+#include "core/filter/position_pads.h"
+#include "core/filter/result_file.h"
+#include "core/filter/set_generation.h"
 #include "gui/app/status_windows.h"
 #include "gui/app/tfrm_main.h"
 #include "gui/dialogs/setting_dialogs.h"
 #include "gui/filter/filter_pages.h"
-#include "core/filter/filter_request.h"
 #include "gui/filter/position_pad.h"
-#include "core/filter/position_pads.h"
-#include "core/filter/result_file.h"
 #include "gui/filter/result_model.h"
-#include "core/filter/set_generation.h"
 #include "gui/widgets/prompt.h"
 
 #include <QApplication>
@@ -28,7 +28,6 @@
 #include <QVBoxLayout>
 
 namespace pentad::gui {
-
 
 namespace {
 
@@ -66,7 +65,8 @@ QWidget* FilterPanel::buildPads() {
     const std::array<std::pair<const char*, const char*>, 5> positions = {
         {{"W", "万位："}, {"Q", "千位："}, {"B", "百位："}, {"S", "十位："}, {"G", "个位："}}};
     for (std::size_t i = 0; i < 5; ++i) {
-        pads_[i] = new PositionPad(QString::fromLatin1(positions[i].first), QString::fromUtf8(positions[i].second), box);
+        pads_[i] = new PositionPad(QString::fromLatin1(positions[i].first),
+                                   QString::fromUtf8(positions[i].second), box);
         column->addWidget(pads_[i]);
     }
     auto* options = new QHBoxLayout;
@@ -97,7 +97,8 @@ QWidget* FilterPanel::buildResults() {
     tsGDSelectResult_->verticalHeader()->hide();
     // Fixed row heights keep 100,000 rows as quick as ten.
     tsGDSelectResult_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    tsGDSelectResult_->verticalHeader()->setDefaultSectionSize(tsGDSelectResult_->fontMetrics().height() + 4);
+    tsGDSelectResult_->verticalHeader()->setDefaultSectionSize(
+        tsGDSelectResult_->fontMetrics().height() + 4);
     tsGDSelectResult_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     tsGDSelectResult_->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* popup = new QMenu(tsGDSelectResult_);
@@ -106,7 +107,9 @@ QWidget* FilterPanel::buildResults() {
     remove->setObjectName(QStringLiteral("pmnuDelete"));
     connect(remove, &QAction::triggered, this, &FilterPanel::pmnuDeleteClick);
     connect(tsGDSelectResult_, &QWidget::customContextMenuRequested, this,
-            [this, popup](const QPoint& at) { popup->popup(tsGDSelectResult_->viewport()->mapToGlobal(at)); });
+            [this, popup](const QPoint& at) {
+                popup->popup(tsGDSelectResult_->viewport()->mapToGlobal(at));
+            });
     column->addWidget(tsGDSelectResult_, 1);
 
     auto* counts = new QGridLayout;
@@ -151,7 +154,8 @@ QWidget* FilterPanel::buildResults() {
     connect(clear, &QPushButton::clicked, this, &FilterPanel::cmdClearClick);
     connect(random, &QPushButton::clicked, this, &FilterPanel::cmdRandomClick);
     // As wide as the count labels need, the rest goes to the filter pages.
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("投注金额：2000000 元")) + 60);
+    box->setFixedWidth(
+        box->fontMetrics().horizontalAdvance(QStringLiteral("投注金额：2000000 元")) + 60);
     return box;
 }
 
@@ -226,8 +230,9 @@ void FilterPanel::pmnuDeleteClick() {
 
 void FilterPanel::generateSets(const QString& buttonName) {
     const auto draws = filter::historyOf(main_.store().newestFirst());
-    const filter::GeneratedSets sets = buttonName == QStringLiteral("cmdSLGC") ? filter::generateNeighbourSets(draws)
-                                                                               : filter::generateRepeatSets(draws);
+    const filter::GeneratedSets sets = buttonName == QStringLiteral("cmdSLGC")
+                                           ? filter::generateNeighbourSets(draws)
+                                           : filter::generateRepeatSets(draws);
     if (!sets.shortage.isEmpty()) {
         Prompt::info(this, sets.shortage);
         return;

@@ -25,7 +25,7 @@ class TfrmMain;
 // the result grid with its files.
 class FilterPanel : public QWidget {
     Q_OBJECT
-public:
+  public:
     FilterPanel(TfrmMain& main, QWidget* parent);
     ~FilterPanel() override;
 
@@ -51,7 +51,7 @@ public:
     void pmnuDeleteClick();
     void generateSets(const QString& buttonName);
 
-private:
+  private:
     QWidget* buildPads();
     QWidget* buildResults();
     void showCount();

@@ -2,10 +2,10 @@
 
 #include "gui/filter/filter_panel.h"
 
-#include "gui/app/status_windows.h"
-#include "gui/app/tfrm_main.h"
 #include "core/filter/filter_file.h"
 #include "core/filter/result_file.h"
+#include "gui/app/status_windows.h"
+#include "gui/app/tfrm_main.h"
 #include "gui/filter/result_model.h"
 #include "gui/widgets/prompt.h"
 
@@ -15,7 +15,6 @@
 #include <QFileInfo>
 
 namespace pentad::gui {
-
 
 namespace {
 
@@ -75,7 +74,8 @@ void FilterPanel::openAutomaticFilter() {
 void FilterPanel::saveAutomaticFilter() {
     QString error;
     if (!filter::saveFilterFile(main_.paths().autoFilterFile, state(), &error))
-        Prompt::info(this, QStringLiteral("无法保存文件 %1：%2").arg(main_.paths().autoFilterFile, error));
+        Prompt::info(
+            this, QStringLiteral("无法保存文件 %1：%2").arg(main_.paths().autoFilterFile, error));
 }
 
 void FilterPanel::cmdSaveResultClick() {
@@ -84,21 +84,25 @@ void FilterPanel::cmdSaveResultClick() {
         return;
     }
     const QString filters = kPlainFilter + QStringLiteral(";;") + kReportFilter;
-    QString chosen = main_.settings().resultFileType().compare(QStringLiteral("txt"), Qt::CaseInsensitive) == 0
-                         ? kPlainFilter
-                         : kReportFilter;
+    QString chosen =
+        main_.settings().resultFileType().compare(QStringLiteral("txt"), Qt::CaseInsensitive) == 0
+            ? kPlainFilter
+            : kReportFilter;
     QString path = Prompt::saveFileName(this, QStringLiteral("保存过滤结果"), filters, &chosen);
     if (path.isEmpty())
         return;
-    path = withExtension(path, chosen == kReportFilter ? QStringLiteral("rtf") : QStringLiteral("txt"));
+    path = withExtension(path,
+                         chosen == kReportFilter ? QStringLiteral("rtf") : QStringLiteral("txt"));
     if (QFileInfo::exists(path) && !Prompt::confirm(this, kReplaceQuestion))
         return;
     QString error;
-    if (!filter::saveResultFile(path, results_->bets(), cmbSItem_->currentText(), QDateTime::currentDateTime(), &error)) {
+    if (!filter::saveResultFile(path, results_->bets(), cmbSItem_->currentText(),
+                                QDateTime::currentDateTime(), &error)) {
         Prompt::info(this, QStringLiteral("无法保存文件 %1：%2").arg(path, error));
         return;
     }
-    main_.settings().setResultFileType(filter::usesPlainLayout(path) ? QStringLiteral("txt") : QStringLiteral("rtf"));
+    main_.settings().setResultFileType(filter::usesPlainLayout(path) ? QStringLiteral("txt")
+                                                                     : QStringLiteral("rtf"));
 }
 
 void FilterPanel::munOpenResultClick() {

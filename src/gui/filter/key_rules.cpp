@@ -12,9 +12,13 @@ namespace pentad::gui {
 
 KeyRuleFilter::KeyRuleFilter(QObject* field, Rule rule) : QObject(field), rule_(rule) {}
 
-void KeyRuleFilter::install(QLineEdit* field, Rule rule) { field->installEventFilter(new KeyRuleFilter(field, rule)); }
+void KeyRuleFilter::install(QLineEdit* field, Rule rule) {
+    field->installEventFilter(new KeyRuleFilter(field, rule));
+}
 
-void KeyRuleFilter::install(QPlainTextEdit* memo, Rule rule) { memo->installEventFilter(new KeyRuleFilter(memo, rule)); }
+void KeyRuleFilter::install(QPlainTextEdit* memo, Rule rule) {
+    memo->installEventFilter(new KeyRuleFilter(memo, rule));
+}
 
 KeyRuleFilter::Rule KeyRuleFilter::ruleOf(pentad::filter::KeyRule keys) {
     using pentad::filter::KeyRule;
@@ -37,7 +41,9 @@ bool KeyRuleFilter::accepts(const QString& typed, const QString& current) const 
         case Rule::DigitsCommaStar: ok = digit || c == u',' || c == u'*'; break;
         case Rule::DigitsColonComma: ok = digit || c == u',' || c == u':'; break;
         case Rule::PadDigits: ok = digit && !seen.contains(c); break;
-        case Rule::BankerDigits: ok = pentad::dialogs::BankerDigitsModel::acceptsKey(seen, c); break;
+        case Rule::BankerDigits:
+            ok = pentad::dialogs::BankerDigitsModel::acceptsKey(seen, c);
+            break;
         }
         if (!ok)
             return false;

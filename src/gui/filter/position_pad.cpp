@@ -1,7 +1,7 @@
 #include "gui/filter/position_pad.h"
 
-#include "gui/filter/key_rules.h"
 #include "core/filter/position_pads.h"
+#include "gui/filter/key_rules.h"
 #include "gui/widgets/digit_panel.h"
 
 #include <QComboBox>
@@ -13,8 +13,8 @@ namespace pentad::gui {
 
 using namespace pentad::filter;
 
-
-PositionPad::PositionPad(const QString& letter, const QString& caption, QWidget* parent) : QWidget(parent) {
+PositionPad::PositionPad(const QString& letter, const QString& caption, QWidget* parent)
+    : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
@@ -27,15 +27,17 @@ PositionPad::PositionPad(const QString& letter, const QString& caption, QWidget*
     KeyRuleFilter::install(field_, KeyRuleFilter::Rule::PadDigits);
     row->addWidget(field_);
     for (int d = 0; d < 10; ++d) {
-        auto* panel = new DigitPanel(d, [this](int digit) { panelClicked(digit); }, this);
+        auto* panel = new DigitPanel(
+            d, [this](int digit) { panelClicked(digit); }, this);
         panel->setObjectName(QStringLiteral("pnS%1%2").arg(letter).arg(d));
         panels_[static_cast<std::size_t>(d)] = panel;
         row->addWidget(panel);
     }
     choices_ = new QComboBox(this);
     choices_->setObjectName(QStringLiteral("cmbS") + letter);
-    choices_->addItems({QStringLiteral("选号"), QStringLiteral("全选"), QStringLiteral("清除"), QStringLiteral("反选"),
-                        QStringLiteral("奇数"), QStringLiteral("偶数"), QStringLiteral("大数"), QStringLiteral("小数")});
+    choices_->addItems({QStringLiteral("选号"), QStringLiteral("全选"), QStringLiteral("清除"),
+                        QStringLiteral("反选"), QStringLiteral("奇数"), QStringLiteral("偶数"),
+                        QStringLiteral("大数"), QStringLiteral("小数")});
     row->addWidget(choices_);
     row->addStretch(1);
     connect(field_, &QLineEdit::textChanged, this, &PositionPad::changed);
@@ -43,7 +45,9 @@ PositionPad::PositionPad(const QString& letter, const QString& caption, QWidget*
     changed();
 }
 
-QString PositionPad::text() const { return field_->text(); }
+QString PositionPad::text() const {
+    return field_->text();
+}
 
 void PositionPad::setText(const QString& text) {
     field_->setText(text);

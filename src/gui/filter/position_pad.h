@@ -15,7 +15,7 @@ class DigitPanel;
 // mirror and toggle it, and the quick-choice list.
 class PositionPad : public QWidget {
     Q_OBJECT
-public:
+  public:
     // `letter` names the controls: W Q B S G (txtSW, pnSW0.., cmbSW).
     PositionPad(const QString& letter, const QString& caption, QWidget* parent);
 
@@ -24,7 +24,7 @@ public:
 
     QLineEdit* field() const { return field_; }
 
-private:
+  private:
     void changed();
     void panelClicked(int digit);
     void quickChoice(int index);

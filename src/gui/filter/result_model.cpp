@@ -47,7 +47,9 @@ int ResultModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(results_.size());
 }
 
-int ResultModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
+int ResultModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 2;
+}
 
 QVariant ResultModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount())
@@ -56,12 +58,9 @@ QVariant ResultModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return index.column() == 0 ? QVariant(index.row() + 1) : QVariant(betText(r.number));
-    case Qt::BackgroundRole:
-        return index.column() == 1 ? QVariant(shade(r.failures)) : QVariant();
-    case Qt::TextAlignmentRole:
-        return QVariant(Qt::AlignCenter);
-    default:
-        return {};
+    case Qt::BackgroundRole: return index.column() == 1 ? QVariant(shade(r.failures)) : QVariant();
+    case Qt::TextAlignmentRole: return QVariant(Qt::AlignCenter);
+    default: return {};
     }
 }
 

@@ -13,7 +13,7 @@ namespace pentad::gui {
 // its shade when rows above it are deleted.
 class ResultModel : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     explicit ResultModel(QObject* parent = nullptr);
 
     void setResults(std::vector<pentad::filter::FilterResult> results);
@@ -31,7 +31,7 @@ public:
     // The eleven shades by failure count (index 0 is white).
     static QColor shade(int failures);
 
-private:
+  private:
     std::vector<pentad::filter::FilterResult> results_;
 };
 

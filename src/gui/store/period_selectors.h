@@ -16,7 +16,7 @@ namespace pentad::gui {
 // period, oldest first, kept in order by the range rule of their pair.
 class PeriodSelectors : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit PeriodSelectors(QObject* parent);
 
     // "起始期号： [..] 终止期号： [..]" holding the pair's two selectors, in a row or stacked.
@@ -33,11 +33,11 @@ public:
     std::optional<pentad::store::PeriodRange> range(pentad::store::RangePair pair,
                                                     QString* hint) const;
 
-Q_SIGNALS:
+  Q_SIGNALS:
     // A selector of the pair was changed by the user and the rule has run.
     void rangeChanged(pentad::store::RangePair pair);
 
-private:
+  private:
     struct Pair {
         QComboBox* start = nullptr;
         QComboBox* end = nullptr;

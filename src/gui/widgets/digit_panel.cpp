@@ -15,9 +15,10 @@ DigitPanel::DigitPanel(int digit, std::function<void(int)> clicked, QWidget* par
 }
 
 void DigitPanel::setChosen(bool chosen) {
-    setStyleSheet(chosen
-                      ? QStringLiteral("QLabel { font-weight: bold; color: rgb(255,0,0); background: rgb(231,231,231); }")
-                      : QStringLiteral("QLabel { font-weight: bold; color: rgb(128,128,128); background: rgb(218,215,208); }"));
+    setStyleSheet(chosen ? QStringLiteral("QLabel { font-weight: bold; color: rgb(255,0,0); "
+                                          "background: rgb(231,231,231); }")
+                         : QStringLiteral("QLabel { font-weight: bold; color: rgb(128,128,128); "
+                                          "background: rgb(218,215,208); }"));
 }
 
 void DigitPanel::mousePressEvent(QMouseEvent* event) {

@@ -10,14 +10,14 @@ namespace pentad::gui {
 // grey when chosen, a grey digit on the darker grey otherwise.
 class DigitPanel : public QLabel {
     Q_OBJECT
-public:
+  public:
     DigitPanel(int digit, std::function<void(int)> clicked, QWidget* parent);
     void setChosen(bool chosen);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+  private:
     int digit_;
     std::function<void(int)> clicked_;
 };

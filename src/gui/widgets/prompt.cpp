@@ -53,7 +53,8 @@ QString openFileName(QWidget* parent, const QString& title, const QString& filte
     return QFileDialog::getOpenFileName(parent, title, QString(), filter);
 }
 
-QString saveFileName(QWidget* parent, const QString& title, const QString& filter, QString* selectedFilter) {
+QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
+                     QString* selectedFilter) {
     if (scriptState().enabled)
         return nextScriptedFileName();
     return QFileDialog::getSaveFileName(parent, title, QString(), filter, selectedFilter,
@@ -61,10 +62,18 @@ QString saveFileName(QWidget* parent, const QString& title, const QString& filte
 }
 
 namespace script {
-void enable() { scriptState().enabled = true; }
-QStringList takeMessages() { return std::exchange(scriptState().messages, {}); }
-void queueAnswer(bool ok) { scriptState().answers.enqueue(ok); }
-void queueFileName(const QString& path) { scriptState().fileNames.enqueue(path); }
+void enable() {
+    scriptState().enabled = true;
+}
+QStringList takeMessages() {
+    return std::exchange(scriptState().messages, {});
+}
+void queueAnswer(bool ok) {
+    scriptState().answers.enqueue(ok);
+}
+void queueFileName(const QString& path) {
+    scriptState().fileNames.enqueue(path);
+}
 } // namespace script
 
 } // namespace Prompt

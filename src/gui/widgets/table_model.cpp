@@ -29,14 +29,15 @@ int TableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant TableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= table_.rowCount() || index.column() >= table_.columnCount())
+    if (!index.isValid() || index.row() >= table_.rowCount() ||
+        index.column() >= table_.columnCount())
         return {};
     const auto& cell = table_.cell(index.row(), index.column());
     switch (role) {
-    case Qt::DisplayRole:
-        return cell.text;
+    case Qt::DisplayRole: return cell.text;
     case Qt::BackgroundRole: {
-        const auto rgb = cell.background ? cell.background : table_.column(index.column()).background;
+        const auto rgb =
+            cell.background ? cell.background : table_.column(index.column()).background;
         return rgb ? QVariant(QBrush(QColor::fromRgb(*rgb))) : QVariant();
     }
     case Qt::ForegroundRole:
@@ -48,10 +49,8 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
             return font;
         }
         return {};
-    case Qt::TextAlignmentRole:
-        return int(Qt::AlignCenter);
-    default:
-        return {};
+    case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
+    default: return {};
     }
 }
 
@@ -59,7 +58,8 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal)
-        return section < table_.columnCount() ? QVariant(table_.column(section).heading) : QVariant();
+        return section < table_.columnCount() ? QVariant(table_.column(section).heading)
+                                              : QVariant();
     return section + 1;
 }
 

@@ -12,7 +12,7 @@ namespace pentad::gui {
 // the view (see applyColumns).
 class TableModel : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     explicit TableModel(QObject* parent = nullptr);
 
     void setTable(pentad::analysis::Table table);
@@ -23,7 +23,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-private:
+  private:
     pentad::analysis::Table table_;
 };
 
