@@ -1,6 +1,7 @@
 #include "core/store/draw_store.h"
 #include "gui/app/tfrm_main.h"
 #include "gui/widgets/prompt.h"
+#include "gui_fixture.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -15,6 +16,7 @@
 
 using namespace pentad;
 using namespace pentad::gui;
+using fixture::find;
 
 class TestBasicAnalysisPanel : public QObject {
     Q_OBJECT
@@ -29,13 +31,6 @@ class TestBasicAnalysisPanel : public QObject {
         for (int seq = 101; seq <= 400; ++seq)
             draws.push_back(store::makeDraw(2013000 + seq, seq * 37 % 100000));
         QVERIFY(store.insert(draws, nullptr));
-    }
-
-    template <class T> T* find(QWidget& w, const char* name) {
-        T* child = w.findChild<T*>(QString::fromLatin1(name));
-        if (!child)
-            qFatal("missing %s", name);
-        return child;
     }
 
     static QString heading(QTableView* grid, int column) {
@@ -103,8 +98,8 @@ class TestBasicAnalysisPanel : public QObject {
         QVERIFY(lgc->isChecked());
         QVERIFY(!remainders->isChecked());
         // A panel switch rebuilds the checked report.
-        window.SBSelectClick();
-        window.SBtnGridDataClick();
+        window.showPanel(app::PanelCode::Select);
+        window.showPanel(app::PanelCode::GridData);
         QCOMPARE(window.currentViewCode(), 57);
         QCOMPARE(find<QTableView>(window, "tsGD")->model()->rowCount(), 199);
     }
@@ -114,7 +109,7 @@ class TestBasicAnalysisPanel : public QObject {
         window.show();
         const QString path = home_.filePath("basic");
         Prompt::script::queueFileName(path);
-        window.findChild<QAction*>("mnuSave")->trigger();
+        find<QAction>(window, "mnuSave")->trigger();
         QFile file(path + ".csv");
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
@@ -123,9 +118,9 @@ class TestBasicAnalysisPanel : public QObject {
         // An existing file is replaced only when the user agrees.
         Prompt::script::queueFileName(path + ".csv");
         Prompt::script::queueAnswer(false);
-        window.findChild<QTableView*>("tsGD"); // unchanged grid
+        find<QTableView>(window, "tsGD"); // unchanged grid
         QFile::resize(path + ".csv", 3);
-        window.findChild<QAction*>("mnuSave")->trigger();
+        find<QAction>(window, "mnuSave")->trigger();
         QCOMPARE(QFileInfo(path + ".csv").size(), 3);
         QCOMPARE(Prompt::script::takeMessages(),
                  QStringList{QStringLiteral("该文件已经存在，是否替换该文件？")});

@@ -1,7 +1,6 @@
 #include "filter_fixture.h"
 
 #include "core/store/draw_store.h"
-#include "gui/app/tfrm_main.h"
 #include "gui/filter/filter_panel.h"
 #include "gui/filter/result_model.h"
 #include "gui/widgets/prompt.h"
@@ -13,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -25,12 +25,12 @@ using fixture::find;
 class TestFilterPanel : public QObject {
     Q_OBJECT
 
-    static QString cell(TfrmMain& w, int row) {
+    static QString cell(FilterPanel& w, int row) {
         return find<QTableView>(w, "tsGDSelectResult")->model()->index(row, 1).data().toString();
     }
-    static QString count(TfrmMain& w) { return find<QLabel>(w, "labSCount")->text(); }
-    static QString cost(TfrmMain& w) { return find<QLabel>(w, "labSCost")->text(); }
-    static void click(TfrmMain& w, const char* button) { find<QPushButton>(w, button)->click(); }
+    static QString count(FilterPanel& w) { return find<QLabel>(w, "labSCount")->text(); }
+    static QString cost(FilterPanel& w) { return find<QLabel>(w, "labSCost")->text(); }
+    static void click(FilterPanel& w, const char* button) { find<QPushButton>(w, button)->click(); }
 
   private Q_SLOTS:
     void initTestCase() { Prompt::script::enable(); }
@@ -38,7 +38,8 @@ class TestFilterPanel : public QObject {
 
     void padsFollowClicksAndQuickChoices() {
         QTemporaryDir home;
-        TfrmMain w{app::DataPaths(home.path())};
+        fixture::PanelHarness<FilterPanel> h(home.path());
+        FilterPanel& w = *h.panel;
         auto* field = find<QLineEdit>(w, "txtSW");
         QCOMPARE(field->text(), QStringLiteral("0123456789"));
         field->setText("0124");
@@ -62,7 +63,8 @@ class TestFilterPanel : public QObject {
 
     void enablingEnablesExactlyTheDependents() {
         QTemporaryDir home;
-        TfrmMain w{app::DataPaths(home.path())};
+        fixture::PanelHarness<FilterPanel> h(home.path());
+        FilterPanel& w = *h.panel;
         const QStringList zone = {"chkSQ5AWrong", "txtSQ5A1", "txtSQ5A5", "chkSQ5A0", "chkSQ5A5"};
         for (const QString& name : zone)
             QVERIFY2(!find<QWidget>(w, name)->isEnabled(), qPrintable(name));
@@ -92,7 +94,8 @@ class TestFilterPanel : public QObject {
 
     void runsAndShades() {
         QTemporaryDir home;
-        TfrmMain w{app::DataPaths(home.path())};
+        fixture::PanelHarness<FilterPanel> h(home.path());
+        FilterPanel& w = *h.panel;
         click(w, "cmdSelect");
         QCOMPARE(count(w), QStringLiteral("100000"));
         QCOMPARE(cost(w), QStringLiteral("200000"));
@@ -113,7 +116,8 @@ class TestFilterPanel : public QObject {
 
     void byResultsWithoutResultsIsRefused() {
         QTemporaryDir home;
-        TfrmMain w{app::DataPaths(home.path())};
+        fixture::PanelHarness<FilterPanel> h(home.path());
+        FilterPanel& w = *h.panel;
         find<QCheckBox>(w, "chkSResult")->setChecked(true);
         click(w, "cmdSelect");
         QCOMPARE(Prompt::script::takeMessages(),
@@ -124,8 +128,9 @@ class TestFilterPanel : public QObject {
 
     void saveResetOpenRestoresEveryControl() {
         QTemporaryDir home;
-        TfrmMain w{app::DataPaths(home.path())};
-        FilterPanel& panel = w.filterPanel();
+        fixture::PanelHarness<FilterPanel> h(home.path());
+        FilterPanel& w = *h.panel;
+        FilterPanel& panel = w;
         const filter::FilterState saved = fixture::everyControlChanged();
         panel.applyState(saved);
         fixture::compareStates(panel.state(), saved);
@@ -151,7 +156,8 @@ class TestFilterPanel : public QObject {
 
     void resultFiles() {
         QTemporaryDir home;
-        TfrmMain w{app::DataPaths(home.path())};
+        fixture::PanelHarness<FilterPanel> h(home.path());
+        FilterPanel& w = *h.panel;
         click(w, "cmdSaveResult");
         QCOMPARE(Prompt::script::takeMessages(), QStringList{"您还没有投注或是投注结果为0 。"});
         find<QSpinBox>(w, "txtSRandomC")->setValue(7);
@@ -166,7 +172,7 @@ class TestFilterPanel : public QObject {
         const QList<QByteArray> lines = f.readAll().split('\n');
         QVERIFY(lines[5].endsWith("          ----> 5\r"));
         QCOMPARE(lines[6].count(" , "), 2);
-        QCOMPARE(w.settings().resultFileType(), QStringLiteral("rtf"));
+        QCOMPARE(h.context.settings().resultFileType(), QStringLiteral("rtf"));
 
         const QString bets = home.filePath("in.txt");
         QFile in(bets);
@@ -174,27 +180,30 @@ class TestFilterPanel : public QObject {
         in.write("12345\r\n12345\r\n00007\r\n");
         in.close();
         Prompt::script::queueFileName(bets);
-        w.findChild<QAction*>("munOpenResult")->trigger();
-        QCOMPARE(w.currentPanel(), int(TfrmMain::kPanelSelect));
+        QSignalSpy switches(&h.context, &PanelContext::panelRequested);
+        find<QAction>(w, "munOpenResult")->trigger();
+        QCOMPARE(switches.count(), 1); // opening a result brings the filter panel to the front
+        QCOMPARE(switches.at(0).at(0).value<app::PanelCode>(), app::PanelCode::Select);
         QCOMPARE(count(w), QStringLiteral("2"));
         QCOMPARE(cell(w, 0), QStringLiteral("00007"));
         QCOMPARE(cell(w, 1), QStringLiteral("12345"));
         Prompt::script::queueFileName(home.filePath("in.tXt")); // not an openable name: nothing
-        w.findChild<QAction*>("munOpenResult")->trigger();
+        find<QAction>(w, "munOpenResult")->trigger();
         QCOMPARE(count(w), QStringLiteral("2"));
     }
 
     void deletingARow() {
         QTemporaryDir home;
-        TfrmMain w{app::DataPaths(home.path())};
-        w.filterPanel().results().setBets({1, 2, 3});
+        fixture::PanelHarness<FilterPanel> h(home.path());
+        FilterPanel& w = *h.panel;
+        w.results().setBets({1, 2, 3});
         auto* grid = find<QTableView>(w, "tsGDSelectResult");
         grid->setCurrentIndex(grid->model()->index(1, 1));
         Prompt::script::queueAnswer(false);
-        w.filterPanel().pmnuDeleteClick();
+        w.pmnuDeleteClick();
         QCOMPARE(grid->model()->rowCount(), 3);
         Prompt::script::queueAnswer(true);
-        w.filterPanel().pmnuDeleteClick();
+        w.pmnuDeleteClick();
         QCOMPARE(Prompt::script::takeMessages().last(),
                  QStringLiteral("您真的要删除该条记录吗？？"));
         QCOMPARE(cell(w, 0), QStringLiteral("00001"));
@@ -215,7 +224,8 @@ class TestFilterPanel : public QObject {
         }
         QVERIFY(app::AppSettings(paths.settingsFile).setAutoSaveFilter(true));
         {
-            TfrmMain w{paths};
+            fixture::PanelHarness<FilterPanel> h(home.path());
+            FilterPanel& w = *h.panel;
             click(w, "cmdSLGC");
             QCOMPARE(find<QLineEdit>(w, "txtSLCGLin")->text(), QStringLiteral("06"));
             QCOMPARE(find<QLineEdit>(w, "txtSLCGGu")->text(), QStringLiteral("789"));
@@ -223,10 +233,11 @@ class TestFilterPanel : public QObject {
             QCOMPARE(find<QLineEdit>(w, "txtSFGZGe")->text(), QStringLiteral("79"));
             find<QCheckBox>(w, "chkSSum")->setChecked(true);
             find<QLineEdit>(w, "txtSW")->setText("1");
-            w.close();
+            w.runEnds();
         }
         QVERIFY(QFile::exists(paths.autoFilterFile));
-        TfrmMain again{paths};
+        fixture::PanelHarness<FilterPanel> reopened(home.path());
+        FilterPanel& again = *reopened.panel;
         QVERIFY(find<QCheckBox>(again, "chkSSum")->isChecked());
         QVERIFY(find<QWidget>(again, "txtSSum")->isEnabled());
         QCOMPARE(find<QLineEdit>(again, "txtSLCGLin")->text(), QStringLiteral("06"));

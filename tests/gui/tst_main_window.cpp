@@ -1,6 +1,9 @@
 #include "core/store/draw_store.h"
 #include "gui/app/tfrm_main.h"
+#include "gui/panels/panel.h"
+#include "gui/panels/panel_context.h"
 #include "gui/widgets/prompt.h"
+#include "gui_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -9,12 +12,17 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 using namespace pentad;
 using namespace pentad::gui;
+using app::PanelCode;
+using fixture::find;
 
 namespace {
 
@@ -29,9 +37,8 @@ void fillStore(const QString& home, const std::vector<std::pair<int, int>>& year
     QVERIFY(store.insert(draws, nullptr));
 }
 
-QString comboText(const QWidget& window, const QString& name) {
-    const auto* combo = window.findChild<QComboBox*>(name);
-    return combo ? combo->currentText() : QStringLiteral("<missing>");
+QString comboText(QWidget& window, const QString& name) {
+    return find<QComboBox>(window, name)->currentText();
 }
 
 } // namespace
@@ -50,19 +57,19 @@ class TestMainWindow : public QObject {
         QCOMPARE(window.size(), QSize(800, 572));
         QVERIFY(!window.isMaximized());
         QCOMPARE(window.windowTitle(), QStringLiteral("青禾巧选排列5"));
-        QCOMPARE(window.findChild<QLabel*>("labZSPC")->text(), QStringLiteral("每页 60 期"));
+        QCOMPARE(find<QLabel>(window, "labZSPC")->text(), QStringLiteral("每页 60 期"));
         QCOMPARE(window.statusText(0), QStringLiteral("当前玩法：体彩排列5"));
         QVERIFY(window.statusText(2).contains(QStringLiteral("   星期")));
-        QCOMPARE(window.currentPanel(), 1);
+        QCOMPARE(window.currentPanel(), PanelCode::GridData);
         QCOMPARE(window.currentViewCode(), 47);
         QVERIFY(QFile::exists(home.filePath("Data/draws.db")));
         QVERIFY(Prompt::script::takeMessages().isEmpty());
         // Over an empty store the bet periods start at the year's first draw.
-        const auto* items = window.findChild<QComboBox*>("cmbSItem");
+        const auto* items = find<QComboBox>(window, "cmbSItem");
         QCOMPARE(items->count(), 50);
         QCOMPARE(items->currentText(), QString::number(QDate::currentDate().year() * 1000 + 1));
         for (const char* name : {"cboFrom1", "cboTo1", "cboFrom8", "cboTo8"})
-            QCOMPARE(window.findChild<QComboBox*>(name)->currentIndex(), -1);
+            QCOMPARE(find<QComboBox>(window, name)->currentIndex(), -1);
     }
 
     void sizeNeverBelowTheMinimum() {
@@ -113,7 +120,7 @@ class TestMainWindow : public QObject {
             QCOMPARE(comboText(window, name), QStringLiteral("2012001"));
         for (const char* name : {"cboTo1", "cboTo2", "cboTo3", "cboTo4", "cboTo7", "cboTo8"})
             QCOMPARE(comboText(window, name), QStringLiteral("2014100"));
-        const auto* items = window.findChild<QComboBox*>("cmbSItem");
+        const auto* items = find<QComboBox>(window, "cmbSItem");
         QCOMPARE(items->itemText(0), QStringLiteral("2014101"));
         QCOMPARE(items->itemText(49), QStringLiteral("2014150"));
     }
@@ -122,42 +129,38 @@ class TestMainWindow : public QObject {
         QTemporaryDir home;
         fillStore(home.path(), {{2013, 300}});
         TfrmMain window{app::DataPaths(home.path())};
-        window.show();
-        int builds = 0;
-        window.registerView(47, [&](QObject*) { ++builds; });
-        window.registerView(40, [&](QObject*) { ++builds; });
-        builds = 0;
+        window.show(); // builds the overview (view 47)
+        QSignalSpy builds(find<QTableView>(window, "tsGD")->model(),
+                          &QAbstractItemModel::modelReset);
 
         // Pair 2: an end older than the start moves the start to the oldest period and
         // refreshes the current view.
-        window.setCurrentViewCode(40);
-        window.findChild<QComboBox*>("cboFrom2")->setCurrentIndex(100);
-        QCOMPARE(builds, 1);
-        window.findChild<QComboBox*>("cboTo2")->setCurrentIndex(50);
+        find<QComboBox>(window, "cboFrom2")->setCurrentIndex(100);
+        QCOMPARE(builds.count(), 1);
+        find<QComboBox>(window, "cboTo2")->setCurrentIndex(50);
         QCOMPARE(comboText(window, "cboFrom2"), QStringLiteral("2013001"));
         QCOMPARE(comboText(window, "cboTo2"), QStringLiteral("2013051"));
-        QCOMPARE(builds, 2);
+        QCOMPARE(builds.count(), 2);
 
         // Pair 4: a start after the end moves the end to the newest period.
-        window.findChild<QComboBox*>("cboTo4")->setCurrentIndex(10);
-        window.findChild<QComboBox*>("cboFrom4")->setCurrentIndex(20);
+        find<QComboBox>(window, "cboTo4")->setCurrentIndex(10);
+        find<QComboBox>(window, "cboFrom4")->setCurrentIndex(20);
         QCOMPARE(comboText(window, "cboTo4"), QStringLiteral("2013300"));
 
         // Pair 3 brings the advanced panel to the front, pair 1 the basic panel.
-        window.findChild<QComboBox*>("cboFrom3")->setCurrentIndex(5);
-        QCOMPARE(window.currentPanel(), 6);
-        window.setCurrentViewCode(47);
-        builds = 0;
-        window.findChild<QComboBox*>("cboFrom1")->setCurrentIndex(5);
-        QCOMPARE(window.currentPanel(), 1);
-        QCOMPARE(builds, 1);
+        find<QComboBox>(window, "cboFrom3")->setCurrentIndex(5);
+        QCOMPARE(window.currentPanel(), PanelCode::Ad);
+        builds.clear();
+        find<QComboBox>(window, "cboFrom1")->setCurrentIndex(5);
+        QCOMPARE(window.currentPanel(), PanelCode::GridData);
+        QCOMPARE(builds.count(), 1);
 
         // Pairs 7 and 8 only keep their order.
-        builds = 0;
-        window.findChild<QComboBox*>("cboTo7")->setCurrentIndex(3);
-        window.findChild<QComboBox*>("cboFrom8")->setCurrentIndex(299);
-        QCOMPARE(builds, 0);
-        QCOMPARE(window.currentPanel(), 1);
+        builds.clear();
+        find<QComboBox>(window, "cboTo7")->setCurrentIndex(3);
+        find<QComboBox>(window, "cboFrom8")->setCurrentIndex(299);
+        QCOMPARE(builds.count(), 0);
+        QCOMPARE(window.currentPanel(), PanelCode::GridData);
         QCOMPARE(comboText(window, "cboTo8"), QStringLiteral("2013300"));
     }
 
@@ -165,42 +168,45 @@ class TestMainWindow : public QObject {
         QTemporaryDir home;
         TfrmMain window{app::DataPaths(home.path())};
         window.show();
-        const auto click = [&](const char* name) {
-            QTest::mouseClick(window.findChild<QToolButton*>(name), Qt::LeftButton);
-        };
         const struct {
             const char* button;
-            int panel;
+            PanelCode panel;
             bool clears;
-        } cases[] = {{"SBMissData", 4, false},   {"SBSelect", 5, true},
-                     {"SBCX", 7, false},         {"SBCool", 8, true},
-                     {"SBtnGraphData", 2, true}, {"SBFutureData", 3, true},
-                     {"SBAdData", 6, true},      {"SBtnGridData", 1, true}};
+        } cases[] = {{"SBMissData", PanelCode::Miss, false},
+                     {"SBSelect", PanelCode::Select, true},
+                     {"SBCX", PanelCode::CX, false},
+                     {"SBCool", PanelCode::Cool, true},
+                     {"SBtnGraphData", PanelCode::GraphData, true},
+                     {"SBFutureData", PanelCode::Future, true},
+                     {"SBAdData", PanelCode::Ad, true},
+                     {"SBtnGridData", PanelCode::GridData, true}};
         for (const auto& c : cases) {
             window.setStatusRangeText("2013001~2013300 共 300 期");
-            click(c.button);
+            QTest::mouseClick(find<QToolButton>(window, c.button), Qt::LeftButton);
             QCOMPARE(window.currentPanel(), c.panel);
+            QCOMPARE(find<QStackedWidget>(window, "viewArea")->currentWidget(),
+                     &window.panel(c.panel));
             QCOMPARE(window.statusText(1).isEmpty(), c.clears);
         }
     }
 
     void panelSwitchTakesTheCheckedViewRadio() {
         QTemporaryDir home;
+        fillStore(home.path(), {{2013, 300}});
         TfrmMain window{app::DataPaths(home.path())};
-        auto* first = new QRadioButton(window.panel(4));
-        auto* second = new QRadioButton(window.panel(4));
-        window.registerViewRadio(4, first, 68);
-        window.registerViewRadio(4, second, 70);
-        QList<int> built;
-        window.registerView(70, [&](QObject*) { built << 70; });
-        second->setChecked(true);
-        window.SBMissDataClick();
-        QCOMPARE(window.currentViewCode(), 70);
-        QCOMPARE(built, QList<int>{70});
+        window.show();
+        find<QRadioButton>(window, "rdoGDKuaDu")->setChecked(true); // no click: nothing built
+        QCOMPARE(window.currentViewCode(), 47);
+        find<QAction>(window, "mnuSelect")->trigger();
+        find<QAction>(window, "mnuGD")->trigger();
+        QCOMPARE(window.currentViewCode(), 66);
+        const auto* grid = find<QTableView>(window, "tsGD");
+        QCOMPARE(grid->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("最大码"));
         // Codes without a view do nothing.
-        window.setCurrentViewCode(55);
+        QSignalSpy builds(grid->model(), &QAbstractItemModel::modelReset);
+        window.context().setCurrentViewCode(55);
         window.RefreshCurrentView(nullptr);
-        QCOMPARE(built.size(), 1);
+        QCOMPARE(builds.count(), 0);
     }
 
     void menuItemsOfMissingWorkAreDisabled() {
@@ -208,22 +214,21 @@ class TestMainWindow : public QObject {
         TfrmMain window{app::DataPaths(home.path())};
         for (const char* name :
              {"mnuPrintNow", "mnuInsert", "mnuChange", "mnuSet", "mnuBeiTou", "mnuDataDown"})
-            QVERIFY2(!window.findChild<QAction*>(name)->isEnabled(), name);
+            QVERIFY2(!find<QAction>(window, name)->isEnabled(), name);
         for (const char* name : {"mnuClose", "mnuGD", "mnuSelect", "munOpenResult", "mnuJiao",
                                  "mnuImport", "mnuAbout"})
-            QVERIFY2(window.findChild<QAction*>(name)->isEnabled(), name);
-        QCOMPARE(window.findChild<QToolButton*>("SBtnGridData")->toolTip(),
-                 QStringLiteral("表格分析"));
+            QVERIFY2(find<QAction>(window, name)->isEnabled(), name);
+        QCOMPARE(find<QToolButton>(window, "SBtnGridData")->toolTip(), QStringLiteral("表格分析"));
         // "保存(&S)" follows the panel in front: only panels that can save enable it.
-        auto* lottery = window.findChild<QMenu*>("mnuLottery");
-        auto* save = window.findChild<QAction*>("mnuSave");
-        window.SBSelectClick();
+        auto* lottery = find<QMenu>(window, "mnuLottery");
+        auto* save = find<QAction>(window, "mnuSave");
+        window.showPanel(PanelCode::Select);
         Q_EMIT lottery->aboutToShow();
         QVERIFY(!save->isEnabled());
-        window.SBtnGridDataClick();
+        window.showPanel(PanelCode::GridData);
         Q_EMIT lottery->aboutToShow();
         QVERIFY(save->isEnabled());
-        QCOMPARE(window.findChild<QToolButton*>("SBCX")->text(), QStringLiteral("查  询"));
+        QCOMPARE(find<QToolButton>(window, "SBCX")->text(), QStringLiteral("查  询"));
     }
 
     void importFromTheMenuRefillsTheSelectors() {
@@ -235,7 +240,7 @@ class TestMainWindow : public QObject {
         csv.write("period,d1,d2,d3,d4,d5\n2013200,1,2,3,4,5\n2013201,5,4,3,2,1\n2013202,x\n");
         csv.close();
         Prompt::script::queueFileName(file);
-        window.findChild<QAction*>("mnuImport")->trigger();
+        find<QAction>(window, "mnuImport")->trigger();
         const QStringList messages = Prompt::script::takeMessages();
         QCOMPARE(messages.size(), 1);
         QVERIFY2(
@@ -261,13 +266,13 @@ class TestMainWindow : public QObject {
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("not a database"));
         window.show();
-        QCOMPARE(window.findChild<QComboBox*>("cboTo1")->count(), 0);
+        QCOMPARE(find<QComboBox>(window, "cboTo1")->count(), 0);
     }
 
     void missingIntersectionToolIsReported() {
         QTemporaryDir home;
         TfrmMain window{app::DataPaths(home.path())};
-        window.findChild<QAction*>("mnuJiao")->trigger();
+        find<QAction>(window, "mnuJiao")->trigger();
         const QStringList messages = Prompt::script::takeMessages();
         QCOMPARE(messages.size(), 1);
         QVERIFY(messages[0].startsWith(QStringLiteral("找不到交集运算程序")));

@@ -5,8 +5,6 @@
 // Typed access to the settings file, with the program's defaults for absent keys.
 namespace pentad::app {
 
-enum class WindowState { Normal = 1, Minimised = 2, Maximised = 3 };
-
 struct WindowGeometry {
     int top = 1;
     int left = 1;

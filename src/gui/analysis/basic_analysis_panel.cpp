@@ -2,13 +2,12 @@
 
 #include "core/analysis/basic_report.h"
 #include "core/analysis/table_file.h"
-#include "gui/app/tfrm_main.h"
+#include "gui/panels/panel_context.h"
 #include "gui/store/period_selectors.h"
 #include "gui/widgets/prompt.h"
 #include "gui/widgets/table_model.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -50,8 +49,8 @@ constexpr int kSwitchOrder[] = {47, 48, 49, 50, 65, 51, 54, 56, 52,
 
 } // namespace
 
-BasicAnalysisPanel::BasicAnalysisPanel(TfrmMain& main, QWidget* parent)
-    : QWidget(parent), main_(main), model_(new TableModel(this)) {
+BasicAnalysisPanel::BasicAnalysisPanel(PanelContext& context, QWidget* parent)
+    : Panel(context, parent), model_(new TableModel(this)) {
     tsGD_ = new QTableView(this);
     tsGD_->setObjectName(QStringLiteral("tsGD"));
     tsGD_->setModel(model_);
@@ -66,12 +65,6 @@ BasicAnalysisPanel::BasicAnalysisPanel(TfrmMain& main, QWidget* parent)
     layout->addWidget(tsGD_, 1);
     layout->addWidget(makeSettingsColumn());
 
-    for (int code : kSwitchOrder) {
-        const auto it = std::find_if(radios_.begin(), radios_.end(),
-                                     [code](const ReportRadio& r) { return r.code == code; });
-        main_.registerViewRadio(TfrmMain::kPanelGridData, it->radio, code);
-        main_.registerView(code, [this, code](QObject*) { buildReport(code); });
-    }
     radios_.front().radio->setChecked(true);
 }
 
@@ -84,7 +77,7 @@ QWidget* BasicAnalysisPanel::makeSettingsColumn() {
     auto* periods = new QGroupBox(QStringLiteral(" 期号设置 "), column);
     auto* periodsLayout = new QVBoxLayout(periods);
     periodsLayout->addWidget(
-        main_.periodSelectors().makeBar(store::RangePair::Basic, periods, Qt::Vertical));
+        context().selectors().makeBar(store::RangePair::Basic, periods, Qt::Vertical));
     auto* stepRow = new QHBoxLayout;
     stepRow->addWidget(new QLabel(QStringLiteral("分析间隔："), periods));
     txtGDNext_ = new QSpinBox(periods);
@@ -107,7 +100,8 @@ QWidget* BasicAnalysisPanel::makeSettingsColumn() {
     }
     cmdGDRefresh_ = new QPushButton(QStringLiteral("刷新"), positions);
     cmdGDRefresh_->setObjectName(QStringLiteral("cmdGDRefresh"));
-    connect(cmdGDRefresh_, &QPushButton::clicked, &main_, &TfrmMain::SBtnGridDataClick);
+    connect(cmdGDRefresh_, &QPushButton::clicked, this,
+            [this] { context().requestPanel(app::PanelCode::GridData); });
     grid->addWidget(cmdGDRefresh_, 2, 2);
     layout->addWidget(positions);
 
@@ -139,7 +133,7 @@ QWidget* BasicAnalysisPanel::makeReportPage(int page) {
         const ReportInfo& info = kReports.at(code);
         auto* radio = new QRadioButton(QString::fromUtf8(info.caption), panel);
         radio->setObjectName(QString::fromLatin1(info.name));
-        connect(radio, &QRadioButton::clicked, this, [this, code] { buildReport(code); });
+        connect(radio, &QRadioButton::clicked, this, [this, code] { buildView(code); });
         radios_.push_back({radio, code});
         layout->addWidget(radio);
     }
@@ -147,24 +141,24 @@ QWidget* BasicAnalysisPanel::makeReportPage(int page) {
     return panel;
 }
 
-void BasicAnalysisPanel::buildReport(int code) {
+void BasicAnalysisPanel::buildView(int code) {
     analysis::BasicOptions options;
     options.code = code;
     options.step = txtGDNext_->value();
     for (int i = 0; i < 5; ++i)
         options.ticked[static_cast<std::size_t>(i)] = positions_[i]->isChecked();
     QString hint;
-    const auto range = main_.periodSelectors().range(store::RangePair::Basic, &hint);
-    if (!range && !main_.store().isEmpty())
+    const auto range = context().selectors().range(store::RangePair::Basic, &hint);
+    if (!range && !context().store().isEmpty())
         Prompt::info(this, hint);
     QString message;
-    auto table = analysis::buildBasicReport(main_.store(), range.value_or(store::PeriodRange{}),
+    auto table = analysis::buildBasicReport(context().store(), range.value_or(store::PeriodRange{}),
                                             options, &message);
     if (!table) {
         Prompt::info(this, message);
         return;
     }
-    main_.setCurrentViewCode(code);
+    context().setCurrentViewCode(code);
     EnableGDPositions(code);
     UncheckOtherGDPages(analysis::basicReportPage(code));
     for (const ReportRadio& r : radios_)
@@ -193,19 +187,20 @@ void BasicAnalysisPanel::UncheckOtherGDPages(int page) {
     }
 }
 
-void BasicAnalysisPanel::saveTable() {
-    QString path = Prompt::saveFileName(this, QStringLiteral("保存基本分析表格"),
-                                        QStringLiteral("表格文件 (*.csv)"));
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".csv");
-    if (QFileInfo::exists(path) &&
-        !Prompt::confirm(this, QStringLiteral("该文件已经存在，是否替换该文件？")))
-        return;
-    QString error;
-    if (!analysis::saveTableFile(model_->table(), path, &error))
-        Prompt::info(this, QStringLiteral("无法保存文件 %1：%2").arg(path, error));
+std::vector<int> BasicAnalysisPanel::viewCodes() const {
+    return {std::begin(kSwitchOrder), std::end(kSwitchOrder)};
+}
+
+std::optional<int> BasicAnalysisPanel::checkedView() const {
+    for (int code : kSwitchOrder)
+        for (const ReportRadio& r : radios_)
+            if (r.code == code && r.radio->isChecked())
+                return code;
+    return std::nullopt;
+}
+
+std::optional<TableToSave> BasicAnalysisPanel::tableToSave() const {
+    return TableToSave{model_->table(), QStringLiteral("保存基本分析表格")};
 }
 
 } // namespace pentad::gui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "gui/panels/panel.h"
 
 #include <vector>
 
@@ -14,19 +14,19 @@ class QTabWidget;
 namespace pentad::gui {
 
 class TableModel;
-class TfrmMain;
 
 // The basic-analysis panel: range, step and positions at the right, the report radios on
 // two pages, and the grid tsGD showing the report built by the core.
-class BasicAnalysisPanel : public QWidget {
+class BasicAnalysisPanel : public Panel {
     Q_OBJECT
   public:
-    BasicAnalysisPanel(TfrmMain& main, QWidget* parent);
+    BasicAnalysisPanel(PanelContext& context, QWidget* parent);
 
-    // Builds the report of a view code as a click on its radio button does.
-    void buildReport(int code);
-    // "保存(&S)" for this panel: the grid as a table file.
-    void saveTable();
+    app::PanelCode code() const override { return app::PanelCode::GridData; }
+    std::vector<int> viewCodes() const override;
+    std::optional<int> checkedView() const override;
+    void buildView(int code) override;
+    std::optional<TableToSave> tableToSave() const override;
 
   private:
     struct ReportRadio {
@@ -38,7 +38,6 @@ class BasicAnalysisPanel : public QWidget {
     void EnableGDPositions(int code);
     void UncheckOtherGDPages(int page);
 
-    TfrmMain& main_;
     QSpinBox* txtGDNext_ = nullptr;
     QCheckBox* positions_[5] = {};
     QPushButton* cmdGDRefresh_ = nullptr;

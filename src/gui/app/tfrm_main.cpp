@@ -2,125 +2,59 @@
 
 #include "core/app/calendar_text.h"
 #include "core/app/product.h"
-#include "gui/analysis/basic_analysis_panel.h"
-#include "gui/app/status_windows.h"
-#include "gui/filter/filter_panel.h"
+#include "gui/app/panel_table.h"
+#include "gui/panels/panel.h"
+#include "gui/panels/panel_context.h"
 #include "gui/store/period_selectors.h"
 #include "gui/widgets/prompt.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDate>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
-#include <QRadioButton>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QVBoxLayout>
 
 namespace pentad::gui {
 
-namespace {
-
-struct PanelInfo {
-    int code;
-    const char* name;
-    const char* title;
-};
-
-constexpr PanelInfo kPanels[] = {
-    {TfrmMain::kPanelGridData, "panelGridData", "基本分析"},
-    {TfrmMain::kPanelGraphData, "panelGraphData", "统计分析"},
-    {TfrmMain::kPanelFuture, "panelFuture", "走势分析"},
-    {TfrmMain::kPanelMiss, "panelMiss", "遗漏分析"},
-    {TfrmMain::kPanelSelect, "panelSelect", "投注过滤"},
-    {TfrmMain::kPanelAd, "panelAd", "高级分析"},
-    {TfrmMain::kPanelCX, "panelCX", "查询"},
-    {TfrmMain::kPanelCool, "panelCool", "冷态查询"},
-};
-
-// The panel that shows each pair of range selectors.
-constexpr std::pair<store::RangePair, int> kPairPanels[] = {
-    {store::RangePair::Basic, TfrmMain::kPanelGridData},
-    {store::RangePair::Statistics, TfrmMain::kPanelGraphData},
-    {store::RangePair::Advanced, TfrmMain::kPanelAd},
-    {store::RangePair::Omission, TfrmMain::kPanelMiss},
-    {store::RangePair::Cool, TfrmMain::kPanelCool},
-    {store::RangePair::Query, TfrmMain::kPanelCX},
-};
-
-} // namespace
-
 TfrmMain::TfrmMain(const app::DataPaths& paths, QWidget* parent)
-    : QMainWindow(parent), paths_(paths), settings_(paths.settingsFile) {
+    : QMainWindow(parent), context_(std::make_unique<PanelContext>(paths, this)) {
     setObjectName(QStringLiteral("TfrmMain"));
     setWindowTitle(product::kTitle);
     setMinimumSize(800, 572);
-    periodSelectors_ = new PeriodSelectors(this);
-    process_ = new TfrmProcess(this);
-    wait_ = new TfrmWait(this);
-
+    connectStore();
     buildPanels();
     buildToolBar();
     buildMenu();
     buildStatusBar();
 
-    applyGeometry(settings_.windowGeometry());
-    if (settings_.autoSaveFilter())
-        filterPanel_->openAutomaticFilter();
+    applyGeometry(context_->settings().windowGeometry());
+    const QDate today = QDate::currentDate();
     statusPanels_[2]->setText(app::dateAndWeekdayText(
-        QDate::currentDate(), QLocale(QLocale::Chinese, QLocale::China)
-                                  .toString(QDate::currentDate(), QLocale::ShortFormat)));
-    periodsPerTrendPage_ = settings_.futurePeriodsPerPage();
-    labZSPC_->setText(QStringLiteral("每页 %1 期").arg(periodsPerTrendPage_));
-    connectStore();
-    filterPanel_->setAllPads();
-    currentPanel_ = kPanelGridData;
+        today, QLocale(QLocale::Chinese, QLocale::China).toString(today, QLocale::ShortFormat)));
     statusPanels_[0]->setText(QStringLiteral("当前玩法：体彩排列5"));
     FillPeriodLists();
-    fillBetPeriods();
-    connect(periodSelectors_, &PeriodSelectors::rangeChanged, this, &TfrmMain::rangeChanged);
+    connect(&context_->selectors(), &PeriodSelectors::rangeChanged, this, &TfrmMain::rangeChanged);
+    connect(context_.get(), &PanelContext::panelRequested, this, &TfrmMain::showPanel);
+    connect(context_.get(), &PanelContext::rangeTextChanged, this, &TfrmMain::setStatusRangeText);
+}
+
+// The panels go before the context they hold on to.
+TfrmMain::~TfrmMain() {
+    delete takeCentralWidget();
 }
 
 void TfrmMain::buildPanels() {
     views_ = new QStackedWidget(this);
     views_->setObjectName(QStringLiteral("viewArea"));
-    for (const PanelInfo& info : kPanels) {
-        if (info.code == kPanelGridData) {
-            auto* basic = new BasicAnalysisPanel(*this, views_);
-            basic->setObjectName(QString::fromLatin1(info.name));
-            registerSaver(info.code, [basic] { basic->saveTable(); });
-            panels_[info.code] = basic;
-            views_->addWidget(basic);
-            continue;
-        }
-        if (info.code == kPanelSelect) {
-            filterPanel_ = new FilterPanel(*this, views_);
-            filterPanel_->setObjectName(QString::fromLatin1(info.name));
-            cmbSItem_ = filterPanel_->betPeriods();
-            panels_[info.code] = filterPanel_;
-            views_->addWidget(filterPanel_);
-            continue;
-        }
-        auto* panel = new QWidget(views_);
-        panel->setObjectName(QString::fromLatin1(info.name));
-        auto* layout = new QVBoxLayout(panel);
-        for (const auto& [pair, code] : kPairPanels)
-            if (code == info.code)
-                layout->addWidget(periodSelectors_->makeBar(pair, panel));
-        auto* placeholder = new QLabel(QString::fromUtf8(info.title), panel);
-        placeholder->setAlignment(Qt::AlignCenter);
-        placeholder->setEnabled(false);
-        layout->addWidget(placeholder, 1);
-        panels_[info.code] = panel;
+    for (const PanelRow& row : panelTable()) {
+        Panel* panel = row.make(*context_, views_);
+        panel->setObjectName(QString::fromLatin1(row.objectName));
+        panels_[row.code] = panel;
+        for (int code : panel->viewCodes())
+            viewOwners_[code] = panel;
         views_->addWidget(panel);
     }
-
-    labZSPC_ = new QLabel(panels_[kPanelFuture]);
-    labZSPC_->setObjectName(QStringLiteral("labZSPC"));
-    static_cast<QVBoxLayout*>(panels_[kPanelFuture]->layout())->insertWidget(0, labZSPC_);
-
     setCentralWidget(views_);
 }
 
@@ -160,57 +94,39 @@ void TfrmMain::writeGeometry() {
     g.width = width();
     g.height = height();
     g.state = isMinimized() ? 2 : isMaximized() ? 3 : 1;
-    settings_.setWindowGeometry(g);
+    context_->settings().setWindowGeometry(g);
 }
 
 void TfrmMain::connectStore() {
     QString error;
-    if (!store_.open(paths_.drawsFile, &error))
+    if (!context_->store().open(context_->paths().drawsFile, &error))
         Prompt::info(this, error + QStringLiteral("\n程序将在没有开奖数据的情况下运行。"));
 }
 
 void TfrmMain::FillPeriodLists() {
-    periodSelectors_->fill(store_.periodTextsOldestFirst());
+    context_->selectors().fill(context_->store().periodTextsOldestFirst());
 }
 
-void TfrmMain::fillBetPeriods() {
-    cmbSItem_->clear();
-    cmbSItem_->addItems(store::betPeriods(store_.newestPeriod(), QDate::currentDate().year()));
-    cmbSItem_->setCurrentIndex(0);
+app::PanelCode TfrmMain::currentPanel() const {
+    return context_->currentPanel();
 }
 
-void TfrmMain::registerView(int code, ViewBuilder builder) {
-    if (code >= 0 && code < kViewCodeCount)
-        viewBuilders_[static_cast<std::size_t>(code)] = std::move(builder);
+int TfrmMain::currentViewCode() const {
+    return context_->currentViewCode();
 }
 
-void TfrmMain::registerViewRadio(int panel, QRadioButton* radio, int code) {
-    viewRadios_[panel].emplace_back(radio, code);
+void TfrmMain::RefreshCurrentView(QObject*) {
+    if (const auto it = viewOwners_.find(context_->currentViewCode()); it != viewOwners_.end())
+        it->second->buildView(it->first);
 }
 
-void TfrmMain::registerSaver(int panel, std::function<void()> save) {
-    savers_[panel] = std::move(save);
-}
-
-void TfrmMain::mnuSaveClick() {
-    if (const auto it = savers_.find(currentPanel_); it != savers_.end())
-        it->second();
-}
-
-void TfrmMain::RefreshCurrentView(QObject* sender) {
-    if (currentViewCode_ < 0 || currentViewCode_ >= kViewCodeCount)
-        return;
-    if (const ViewBuilder& build = viewBuilders_[static_cast<std::size_t>(currentViewCode_)])
-        build(sender);
-}
-
-void TfrmMain::ReloadDraws(DrawChange change) {
+void TfrmMain::ReloadDraws(bool periodsAdded) {
     QString error;
-    if (!store_.reload(&error)) {
+    if (!context_->store().reload(&error)) {
         Prompt::info(this, error);
         return;
     }
-    if (change == DrawChange::PeriodsAdded)
+    if (periodsAdded)
         FillPeriodLists();
     RefreshCurrentView(this);
 }
@@ -223,73 +139,28 @@ QString TfrmMain::statusText(int panel) const {
     return statusPanels_.at(static_cast<std::size_t>(panel))->text();
 }
 
-void TfrmMain::showPanel(int panel, bool clearRangeText) {
-    views_->setCurrentWidget(panels_.at(panel));
-    currentPanel_ = panel;
-    if (clearRangeText)
+void TfrmMain::showPanel(app::PanelCode code) {
+    const auto row = std::find_if(panelTable().begin(), panelTable().end(),
+                                  [code](const PanelRow& r) { return r.code == code; });
+    Panel& shown = panel(code);
+    views_->setCurrentWidget(&shown);
+    context_->setCurrentPanel(code);
+    if (!row->keepsRangeText)
         setStatusRangeText(QString());
-}
-
-void TfrmMain::selectCheckedView(int panel) {
-    const auto it = viewRadios_.find(panel);
-    if (it == viewRadios_.end())
+    if (shown.viewCodes().empty())
         return;
-    for (const auto& [radio, code] : it->second) {
-        if (radio->isChecked()) {
-            currentViewCode_ = code;
-            return;
-        }
-    }
-}
-
-void TfrmMain::SBtnGridDataClick() {
-    showPanel(kPanelGridData, true);
-    selectCheckedView(kPanelGridData);
+    if (const auto checked = shown.checkedView())
+        context_->setCurrentViewCode(*checked);
     RefreshCurrentView(this);
-}
-
-void TfrmMain::SBtnGraphDataClick() {
-    showPanel(kPanelGraphData, true);
-    selectCheckedView(kPanelGraphData);
-    RefreshCurrentView(this);
-}
-
-void TfrmMain::SBFutureDataClick() {
-    showPanel(kPanelFuture, true);
-    selectCheckedView(kPanelFuture);
-    RefreshCurrentView(this);
-}
-
-void TfrmMain::SBMissDataClick() {
-    // The omission views write the range text themselves.
-    showPanel(kPanelMiss, false);
-    selectCheckedView(kPanelMiss);
-    RefreshCurrentView(this);
-}
-
-void TfrmMain::SBAdDataClick() {
-    showPanel(kPanelAd, true);
-    selectCheckedView(kPanelAd);
-    RefreshCurrentView(this);
-}
-
-void TfrmMain::SBSelectClick() {
-    showPanel(kPanelSelect, true);
-}
-
-void TfrmMain::SBCXClick() {
-    showPanel(kPanelCX, false);
-}
-
-void TfrmMain::SBCoolClick() {
-    showPanel(kPanelCool, true);
 }
 
 void TfrmMain::rangeChanged(store::RangePair pair) {
     switch (store::followUp(pair)) {
-    case store::RangeFollowUp::RebuildBasicPanel: SBtnGridDataClick(); break;
-    case store::RangeFollowUp::RefreshCurrentView: RefreshCurrentView(periodSelectors_); break;
-    case store::RangeFollowUp::RebuildAdvancedPanel: SBAdDataClick(); break;
+    case store::RangeFollowUp::RebuildBasicPanel: showPanel(app::PanelCode::GridData); break;
+    case store::RangeFollowUp::RefreshCurrentView:
+        RefreshCurrentView(&context_->selectors());
+        break;
+    case store::RangeFollowUp::RebuildAdvancedPanel: showPanel(app::PanelCode::Ad); break;
     case store::RangeFollowUp::Nothing: break;
     }
 }
@@ -297,15 +168,14 @@ void TfrmMain::rangeChanged(store::RangePair pair) {
 void TfrmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!std::exchange(shownOnce_, true))
-        SBtnGridDataClick();
+        showPanel(app::PanelCode::GridData);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
-    if (!std::exchange(destroyed_, true)) {
+    if (!std::exchange(ended_, true)) {
         writeGeometry();
-        settings_.setFuturePeriodsPerPage(periodsPerTrendPage_);
-        if (settings_.autoSaveFilter())
-            filterPanel_->saveAutomaticFilter();
+        for (const auto& [code, panel] : panels_)
+            panel->runEnds();
     }
     event->accept();
 }

@@ -2,88 +2,49 @@
 
 #include "core/app/app_settings.h"
 #include "core/app/data_home.h"
-#include "core/store/draw_store.h"
+#include "core/app/panel_code.h"
 #include "core/store/period_range.h"
 
 #include <QMainWindow>
 
 #include <array>
-#include <functional>
 #include <map>
-#include <vector>
+#include <memory>
 
-class QComboBox;
 class QLabel;
-class QRadioButton;
 class QStackedWidget;
 
 namespace pentad::gui {
 
-class FilterPanel;
-class PeriodSelectors;
-class TfrmProcess;
-class TfrmWait;
+class Panel;
+class PanelContext;
 
-// The main window: toolbar, menu, status bar and the eight panels in one stacked area, the
-// run state (current panel, current-view code) and the dispatch that rebuilds the view in
-// front after any change.
+// The main window: toolbar, menu, status bar and the eight panels of the panel table in one
+// stacked area, and the dispatch that rebuilds the view in front after any change. What the
+// panels share (store, settings, selectors, status windows, run state) is their context.
 class TfrmMain : public QMainWindow {
     Q_OBJECT
   public:
-    // Panels by their current-panel code.
-    enum Panel {
-        kPanelGridData = 1,
-        kPanelGraphData,
-        kPanelFuture,
-        kPanelMiss,
-        kPanelSelect,
-        kPanelAd,
-        kPanelCX,
-        kPanelCool
-    };
-    static constexpr int kViewCodeCount = 125;
-    enum class DrawChange { PeriodsAdded, DigitsChanged };
-    using ViewBuilder = std::function<void(QObject* sender)>;
+    explicit TfrmMain(const app::DataPaths& paths, QWidget* parent = nullptr);
+    ~TfrmMain() override;
 
-    explicit TfrmMain(const pentad::app::DataPaths& paths, QWidget* parent = nullptr);
+    app::PanelCode currentPanel() const;
+    int currentViewCode() const;
+    Panel& panel(app::PanelCode code) const { return *panels_.at(code); }
+    PanelContext& context() const { return *context_; }
 
-    const pentad::app::DataPaths& paths() const { return paths_; }
-    pentad::app::AppSettings& settings() { return settings_; }
-    pentad::store::DrawStore& store() { return store_; }
-    PeriodSelectors& periodSelectors() { return *periodSelectors_; }
-    TfrmProcess& processWindow() { return *process_; }
-    TfrmWait& waitWindow() { return *wait_; }
-    QWidget* panel(int code) const { return panels_.at(code); }
-    FilterPanel& filterPanel() const { return *filterPanel_; }
-
-    int currentPanel() const { return currentPanel_; }
-    int currentViewCode() const { return currentViewCode_; }
-    void setCurrentViewCode(int code) { currentViewCode_ = code; }
-    int periodsPerTrendPage() const { return periodsPerTrendPage_; }
-
-    // Views register their builder by code, and their radio button with the panel in the
-    // order the panel switch tests them.
-    void registerView(int code, ViewBuilder builder);
-    void registerViewRadio(int panel, QRadioButton* radio, int code);
-    // What "保存(&S)" does while the panel is in front; the item is disabled for panels
-    // without one.
-    void registerSaver(int panel, std::function<void()> save);
-
+    // What every toolbar button and panel menu item runs (SBtnGridDataClick, SBSelectClick
+    // ...): bring the panel to the front and, for a panel with views, rebuild its checked one.
+    void showPanel(app::PanelCode code);
+    // Rebuilds the view of the current-view code, as a click on its radio does.
     void RefreshCurrentView(QObject* sender);
-    void ReloadDraws(DrawChange change);
+    // The store was written: read the draws again, refill the selectors when periods may
+    // have been added, and rebuild the view in front.
+    void ReloadDraws(bool periodsAdded);
     void FillPeriodLists();
-    void setStatusRangeText(const QString& text);
-    QString statusText(int panel) const;
 
-    // Panel switches.
-    void SBtnGridDataClick();
-    void SBtnGraphDataClick();
-    void SBFutureDataClick();
-    void SBMissDataClick();
-    void SBAdDataClick();
-    void SBSelectClick();
-    void SBCXClick();
-    void SBCoolClick();
+    QString statusText(int panel) const;
+    void setStatusRangeText(const QString& text);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -94,15 +55,12 @@ class TfrmMain : public QMainWindow {
     void buildToolBar();
     void buildMenu();
     void buildStatusBar();
-    void applyGeometry(const pentad::app::WindowGeometry& geometry);
+    void applyGeometry(const app::WindowGeometry& geometry);
     void writeGeometry();
     void connectStore();
-    void fillBetPeriods();
-    void showPanel(int panel, bool clearRangeText);
-    void selectCheckedView(int panel);
-    void rangeChanged(pentad::store::RangePair pair);
+    void rangeChanged(store::RangePair pair);
 
-    // Menu and toolbar handlers without a panel of their own.
+    // Menu items without a panel of their own.
     void mnuSaveClick();
     void mnuImportClick();
     void mnuJiaoClick();
@@ -111,27 +69,13 @@ class TfrmMain : public QMainWindow {
     void mnuWebClick();
     void mnuAboutClick();
 
-    pentad::app::DataPaths paths_;
-    pentad::app::AppSettings settings_;
-    pentad::store::DrawStore store_;
-    PeriodSelectors* periodSelectors_ = nullptr;
-    TfrmProcess* process_ = nullptr;
-    TfrmWait* wait_ = nullptr;
+    std::unique_ptr<PanelContext> context_;
     QStackedWidget* views_ = nullptr;
-    std::map<int, QWidget*> panels_;
+    std::map<app::PanelCode, Panel*> panels_;
+    std::map<int, Panel*> viewOwners_; // view code -> the panel that builds it
     std::array<QLabel*, 3> statusPanels_{};
-    FilterPanel* filterPanel_ = nullptr;
-    QComboBox* cmbSItem_ = nullptr; // on the filter panel
-    QLabel* labZSPC_ = nullptr;
-
-    int currentPanel_ = kPanelGridData;
-    int currentViewCode_ = 47;
-    int periodsPerTrendPage_ = 60;
     bool shownOnce_ = false;
-    bool destroyed_ = false;
-    std::array<ViewBuilder, kViewCodeCount> viewBuilders_{};
-    std::map<int, std::vector<std::pair<QRadioButton*, int>>> viewRadios_;
-    std::map<int, std::function<void()>> savers_;
+    bool ended_ = false;
 };
 
 } // namespace pentad::gui

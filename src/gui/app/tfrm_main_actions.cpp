@@ -1,9 +1,12 @@
 // Menu items of the main window that start something outside the panels.
 
+#include "core/analysis/table_file.h"
 #include "core/app/product.h"
 #include "core/store/draw_import.h"
 #include "gui/app/about_box.h"
 #include "gui/app/tfrm_main.h"
+#include "gui/panels/panel.h"
+#include "gui/panels/panel_context.h"
 #include "gui/widgets/prompt.h"
 
 #include <QCoreApplication>
@@ -33,19 +36,35 @@ void TfrmMain::mnuImportClick() {
         this, QStringLiteral("导入数据"), QStringLiteral("开奖数据 (*.csv *.txt);;所有文件 (*)"));
     if (file.isEmpty())
         return;
-    if (!store_.isOpen()) {
+    if (!context_->store().isOpen()) {
         Prompt::info(this, QStringLiteral("开奖数据库没有打开，无法导入。"));
         return;
     }
     QString error;
-    const auto report = store::importDrawFile(store_, file, &error);
+    const auto report = store::importDrawFile(context_->store(), file, &error);
     if (!report) {
         Prompt::info(this, error);
         return;
     }
     if (report->added > 0)
-        ReloadDraws(DrawChange::PeriodsAdded);
+        ReloadDraws(true);
     Prompt::info(this, QStringLiteral("导入完成：") + store::describeImport(*report));
+}
+
+void TfrmMain::mnuSaveClick() {
+    const auto target = panel(currentPanel()).tableToSave();
+    if (!target)
+        return;
+    QString path =
+        Prompt::saveFileName(this, target->dialogTitle, QStringLiteral("表格文件 (*.csv)"));
+    if (path.isEmpty())
+        return;
+    path = Prompt::withExtension(path, QStringLiteral("csv"));
+    if (!Prompt::confirmReplace(this, path))
+        return;
+    QString error;
+    if (!analysis::saveTableFile(target->table, path, &error))
+        Prompt::info(this, QStringLiteral("无法保存文件 %1：%2").arg(path, error));
 }
 
 void TfrmMain::mnuJiaoClick() {

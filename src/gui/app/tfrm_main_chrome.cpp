@@ -1,11 +1,12 @@
-// The main window's toolbar and menu.
+// The main window's toolbar and menu, built from the panel table.
 
 #include "gui/app/tfrm_main.h"
 
-#include "gui/filter/filter_panel.h"
+#include "gui/app/panel_table.h"
+#include "gui/panels/panel.h"
+#include "gui/panels/panel_context.h"
 #include "gui/widgets/glyph_icon.h"
 
-#include <QFrame>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -14,34 +15,6 @@
 
 namespace pentad::gui {
 
-namespace {
-
-struct ToolButtonInfo {
-    const char* name;
-    const char* caption;
-    const char* hint;
-    const char* glyph;
-    QRgb tile;
-    void (TfrmMain::*handler)();
-};
-
-const ToolButtonInfo kQueryButtons[] = {
-    {"SBCX", "查  询", "查询", "查", 0x1565C0, &TfrmMain::SBCXClick},
-    {"SBCool", "冷态查询", "冷态查询", "冷", 0x00838F, &TfrmMain::SBCoolClick},
-};
-const ToolButtonInfo kAnalysisButtons[] = {
-    {"SBtnGridData", "基本分析", "表格分析", "基", 0x2E7D32, &TfrmMain::SBtnGridDataClick},
-    {"SBAdData", "高级分析", "高级分析", "高", 0x6A1B9A, &TfrmMain::SBAdDataClick},
-    {"SBtnGraphData", "统计分析", "图形分析", "统", 0xEF6C00, &TfrmMain::SBtnGraphDataClick},
-    {"SBFutureData", "走势分析", "走向趋势", "走", 0xC62828, &TfrmMain::SBFutureDataClick},
-    {"SBMissData", "遗漏分析", "遗漏分析", "遗", 0x4E342E, &TfrmMain::SBMissDataClick},
-};
-const ToolButtonInfo kSelectButtons[] = {
-    {"SBSelect", "投注过滤", "缩水过滤", "投", 0xAD1457, &TfrmMain::SBSelectClick},
-};
-
-} // namespace
-
 void TfrmMain::buildToolBar() {
     QToolBar* bar = addToolBar(QStringLiteral("工具栏"));
     bar->setObjectName(QStringLiteral("ToolBar1"));
@@ -49,25 +22,23 @@ void TfrmMain::buildToolBar() {
     bar->setFloatable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     bar->setIconSize(QSize(24, 24));
-    const auto addGroup = [this, bar](const auto& buttons) {
-        for (const ToolButtonInfo& info : buttons) {
-            auto* button = new QToolButton(bar);
-            button->setObjectName(QString::fromLatin1(info.name));
-            button->setText(QString::fromUtf8(info.caption));
-            button->setToolTip(QString::fromUtf8(info.hint));
-            button->setStatusTip(QString::fromUtf8(info.hint));
-            button->setIcon(glyphIcon(QString::fromUtf8(info.glyph).front(), QColor(info.tile)));
-            button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-            button->setMinimumHeight(45);
-            connect(button, &QToolButton::clicked, this, info.handler);
-            bar->addWidget(button);
-        }
-    };
-    addGroup(kQueryButtons);
-    bar->addSeparator();
-    addGroup(kAnalysisButtons);
-    bar->addSeparator();
-    addGroup(kSelectButtons);
+    int group = panelTable().front().toolbarGroup;
+    for (const PanelRow& row : panelTable()) {
+        if (row.toolbarGroup != group)
+            bar->addSeparator();
+        group = row.toolbarGroup;
+        const PanelButton& info = row.button;
+        auto* button = new QToolButton(bar);
+        button->setObjectName(QString::fromLatin1(info.name));
+        button->setText(QString::fromUtf8(info.caption));
+        button->setToolTip(QString::fromUtf8(info.hint));
+        button->setStatusTip(QString::fromUtf8(info.hint));
+        button->setIcon(glyphIcon(QString::fromUtf8(info.glyph).front(), QColor(info.tile)));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setMinimumHeight(45);
+        connect(button, &QToolButton::clicked, this, [this, code = row.code] { showPanel(code); });
+        bar->addWidget(button);
+    }
 }
 
 void TfrmMain::buildMenu() {
@@ -87,11 +58,23 @@ void TfrmMain::buildMenu() {
         m->setObjectName(QString::fromLatin1(name));
         return m;
     };
+    // The items of the panels that a menu holds, each followed by the panel's own actions.
+    const auto addPanelItems = [this, &add](QMenu* into, PanelMenu which) {
+        for (const PanelRow& row : panelTable()) {
+            if (!row.menuItem || row.menuItem->menu != which)
+                continue;
+            if (row.menuItem->separatorBefore)
+                into->addSeparator();
+            add(into, row.menuItem->name, row.menuItem->text,
+                [this, code = row.code] { showPanel(code); });
+            into->addActions(panel(row.code).menuActions());
+        }
+    };
 
     QMenu* lottery = menu("mnuLottery", "我的彩票(&M)");
     QAction* save = add(lottery, "mnuSave", "保存(&S)", &TfrmMain::mnuSaveClick);
     connect(lottery, &QMenu::aboutToShow, this,
-            [this, save] { save->setEnabled(savers_.contains(currentPanel_)); });
+            [this, save] { save->setEnabled(panel(currentPanel()).tableToSave().has_value()); });
     QMenu* print = lottery->addMenu(QStringLiteral("打印(&P)"));
     print->setObjectName(QStringLiteral("mnuPrint"));
     print->setEnabled(false);
@@ -103,17 +86,8 @@ void TfrmMain::buildMenu() {
     lottery->addSeparator();
     add(lottery, "mnuClose", "退出(&E)", &TfrmMain::close);
 
-    QMenu* analysis = menu("mnuAnalysis", "数据分析(&A)");
-    add(analysis, "mnuGD", "基本分析(&B)", &TfrmMain::SBtnGridDataClick);
-    add(analysis, "mnuAdv", "高级分析(&A)", &TfrmMain::SBAdDataClick);
-    analysis->addSeparator();
-    add(analysis, "mnuTJ", "统计分析(&T)", &TfrmMain::SBtnGraphDataClick);
-    add(analysis, "mnuZS", "走势分析(&Z)", &TfrmMain::SBFutureDataClick);
-    add(analysis, "mnuYL", "遗漏分析(&Y)", &TfrmMain::SBMissDataClick);
-
-    QMenu* select = menu("mnuSelectMenu", "选号投注(&S)");
-    add(select, "mnuSelect", "投注缩水(&T)", &TfrmMain::SBSelectClick);
-    add(select, "munOpenResult", "打开结果 (&O)", [this] { filterPanel_->munOpenResultClick(); });
+    addPanelItems(menu("mnuAnalysis", "数据分析(&A)"), PanelMenu::Analysis);
+    addPanelItems(menu("mnuSelectMenu", "选号投注(&S)"), PanelMenu::Select);
 
     QMenu* tools = menu("mnuTools", "工具(&T)");
     add(tools, "mnuSet", "软件设置(&S)", nullptr);

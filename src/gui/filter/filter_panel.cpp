@@ -4,17 +4,20 @@
 #include "core/filter/position_pads.h"
 #include "core/filter/result_file.h"
 #include "core/filter/set_generation.h"
-#include "gui/app/status_windows.h"
-#include "gui/app/tfrm_main.h"
+#include "core/store/period_range.h"
 #include "gui/dialogs/setting_dialogs.h"
 #include "gui/filter/filter_pages.h"
 #include "gui/filter/position_pad.h"
 #include "gui/filter/result_model.h"
+#include "gui/panels/panel_context.h"
 #include "gui/widgets/prompt.h"
+#include "gui/widgets/status_windows.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -39,7 +42,7 @@ QPushButton* button(const char* name, const char* caption, QWidget* parent) {
 
 } // namespace
 
-FilterPanel::FilterPanel(TfrmMain& main, QWidget* parent) : QWidget(parent), main_(main) {
+FilterPanel::FilterPanel(PanelContext& context, QWidget* parent) : Panel(context, parent) {
     pages_ = new FilterPages(this);
     auto* left = new QVBoxLayout;
     left->addWidget(buildPads());
@@ -54,6 +57,27 @@ FilterPanel::FilterPanel(TfrmMain& main, QWidget* parent) : QWidget(parent), mai
         if (const auto text = dialogs_->open(row, field->text()))
             field->setText(*text);
     });
+    munOpenResult_ = new QAction(QStringLiteral("打开结果 (&O)"), this);
+    munOpenResult_->setObjectName(QStringLiteral("munOpenResult"));
+    connect(munOpenResult_, &QAction::triggered, this, &FilterPanel::munOpenResultClick);
+
+    if (context.settings().autoSaveFilter())
+        openAutomaticFilter();
+    setAllPads();
+    fillBetPeriods();
+}
+
+void FilterPanel::runEnds() {
+    if (context().settings().autoSaveFilter())
+        saveAutomaticFilter();
+}
+
+// The fifty periods after the newest stored one.
+void FilterPanel::fillBetPeriods() {
+    cmbSItem_->clear();
+    cmbSItem_->addItems(
+        store::betPeriods(context().store().newestPeriod(), QDate::currentDate().year()));
+    cmbSItem_->setCurrentIndex(0);
 }
 
 FilterPanel::~FilterPanel() = default;
@@ -189,12 +213,12 @@ void FilterPanel::cmdSelectClick() {
     request.byResults = chkSResult_->isChecked();
     if (request.byResults)
         request.results = results_->bets();
-    request.draws = filter::historyOf(main_.store().newestFirst());
+    request.draws = filter::historyOf(context().store().newestFirst());
     if (const QString refusal = filter::refusalOf(request); !refusal.isEmpty()) {
         Prompt::info(this, refusal);
         return;
     }
-    TfrmProcess& progress = main_.processWindow();
+    TfrmProcess& progress = context().progress();
     progress.setState(QStringLiteral("过滤进度"));
     progress.showOver();
     filter::FilterOutcome outcome = filter::runFilterRequest(request, [&progress](int percent) {
@@ -229,7 +253,7 @@ void FilterPanel::pmnuDeleteClick() {
 }
 
 void FilterPanel::generateSets(const QString& buttonName) {
-    const auto draws = filter::historyOf(main_.store().newestFirst());
+    const auto draws = filter::historyOf(context().store().newestFirst());
     const filter::GeneratedSets sets = buttonName == QStringLiteral("cmdSLGC")
                                            ? filter::generateNeighbourSets(draws)
                                            : filter::generateRepeatSets(draws);

@@ -2,11 +2,12 @@
 
 #include "core/filter/filter_state.h"
 
-#include <QWidget>
+#include "gui/panels/panel.h"
 
 #include <array>
 #include <memory>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -19,27 +20,27 @@ class FilterPages;
 class SettingDialogs;
 class PositionPad;
 class ResultModel;
-class TfrmMain;
 
 // The bet filter ("投注过滤"): the five position pads, the ten filter pages, the run and
 // the result grid with its files.
-class FilterPanel : public QWidget {
+class FilterPanel : public Panel {
     Q_OBJECT
   public:
-    FilterPanel(TfrmMain& main, QWidget* parent);
+    // Opens the automatic filter file when AutoSaveFilter is "True"; the pads start full
+    // whatever it held.
+    FilterPanel(PanelContext& context, QWidget* parent);
     ~FilterPanel() override;
 
-    QComboBox* betPeriods() const { return cmbSItem_; }
+    app::PanelCode code() const override { return app::PanelCode::Select; }
+    QList<QAction*> menuActions() override { return {munOpenResult_}; }
+    // Saves the automatic filter file when AutoSaveFilter is "True".
+    void runEnds() override;
+
     ResultModel& results() const { return *results_; }
 
     // The whole filter setting as a value, and back.
     pentad::filter::FilterState state() const;
     void applyState(const pentad::filter::FilterState& state);
-    void setAllPads();
-
-    // The automatic filter file at start-up and exit (when AutoSaveFilter is "True").
-    void openAutomaticFilter();
-    void saveAutomaticFilter();
 
     void cmdSelectClick();
     void cmdSaveFltClick();
@@ -53,10 +54,13 @@ class FilterPanel : public QWidget {
 
   private:
     QWidget* buildPads();
+    void fillBetPeriods();
+    void setAllPads();
+    void openAutomaticFilter();
+    void saveAutomaticFilter();
     QWidget* buildResults();
     void showCount();
 
-    TfrmMain& main_;
     std::array<PositionPad*, 5> pads_{};
     QCheckBox* chkSResult_ = nullptr;
     QComboBox* cmbSItem_ = nullptr;
@@ -67,6 +71,7 @@ class FilterPanel : public QWidget {
     QLabel* labSCost_ = nullptr;
     QSpinBox* txtSRandomC_ = nullptr;
     std::unique_ptr<SettingDialogs> dialogs_;
+    QAction* munOpenResult_ = nullptr;
 };
 
 } // namespace pentad::gui

@@ -4,10 +4,10 @@
 
 #include "core/filter/filter_file.h"
 #include "core/filter/result_file.h"
-#include "gui/app/status_windows.h"
-#include "gui/app/tfrm_main.h"
 #include "gui/filter/result_model.h"
+#include "gui/panels/panel_context.h"
 #include "gui/widgets/prompt.h"
+#include "gui/widgets/status_windows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,15 +18,9 @@ namespace pentad::gui {
 
 namespace {
 
-const QString kReplaceQuestion = QStringLiteral("该文件已经存在，是否替换该文件？");
 const QString kFilterFilter = QStringLiteral("*.sfl");
 const QString kPlainFilter = QStringLiteral("*.txt");
 const QString kReportFilter = QStringLiteral("*.rtf");
-
-// The name with the extension appended when it has none.
-QString withExtension(const QString& path, const QString& extension) {
-    return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + extension : path;
-}
 
 } // namespace
 
@@ -34,8 +28,8 @@ void FilterPanel::cmdSaveFltClick() {
     QString path = Prompt::saveFileName(this, QStringLiteral("保存过滤条件"), kFilterFilter);
     if (path.isEmpty())
         return;
-    path = withExtension(path, QStringLiteral("sfl"));
-    if (QFileInfo::exists(path) && !Prompt::confirm(this, kReplaceQuestion))
+    path = Prompt::withExtension(path, QStringLiteral("sfl"));
+    if (!Prompt::confirmReplace(this, path))
         return;
     QString error;
     if (!filter::saveFilterFile(path, state(), &error))
@@ -48,8 +42,9 @@ void FilterPanel::cmdOpenFltClick() {
     QString path = Prompt::openFileName(this, QStringLiteral("打开过滤条件"), kFilterFilter);
     if (path.isEmpty())
         return;
-    if (!QFileInfo::exists(path) && QFileInfo::exists(withExtension(path, QStringLiteral("sfl"))))
-        path = withExtension(path, QStringLiteral("sfl"));
+    if (!QFileInfo::exists(path) &&
+        QFileInfo::exists(Prompt::withExtension(path, QStringLiteral("sfl"))))
+        path = Prompt::withExtension(path, QStringLiteral("sfl"));
     filter::FilterState s = state();
     QString error;
     if (!filter::openFilterFile(path, s, &error)) {
@@ -60,7 +55,7 @@ void FilterPanel::cmdOpenFltClick() {
 }
 
 void FilterPanel::openAutomaticFilter() {
-    const QString path = main_.paths().autoFilterFile;
+    const QString path = context().paths().autoFilterFile;
     if (!QFileInfo::exists(path))
         return; // nothing saved yet: the defaults stand
     filter::FilterState s = state();
@@ -73,9 +68,10 @@ void FilterPanel::openAutomaticFilter() {
 
 void FilterPanel::saveAutomaticFilter() {
     QString error;
-    if (!filter::saveFilterFile(main_.paths().autoFilterFile, state(), &error))
+    if (!filter::saveFilterFile(context().paths().autoFilterFile, state(), &error))
         Prompt::info(
-            this, QStringLiteral("无法保存文件 %1：%2").arg(main_.paths().autoFilterFile, error));
+            this,
+            QStringLiteral("无法保存文件 %1：%2").arg(context().paths().autoFilterFile, error));
 }
 
 void FilterPanel::cmdSaveResultClick() {
@@ -84,16 +80,16 @@ void FilterPanel::cmdSaveResultClick() {
         return;
     }
     const QString filters = kPlainFilter + QStringLiteral(";;") + kReportFilter;
-    QString chosen =
-        main_.settings().resultFileType().compare(QStringLiteral("txt"), Qt::CaseInsensitive) == 0
-            ? kPlainFilter
-            : kReportFilter;
+    QString chosen = context().settings().resultFileType().compare(QStringLiteral("txt"),
+                                                                   Qt::CaseInsensitive) == 0
+                         ? kPlainFilter
+                         : kReportFilter;
     QString path = Prompt::saveFileName(this, QStringLiteral("保存过滤结果"), filters, &chosen);
     if (path.isEmpty())
         return;
-    path = withExtension(path,
-                         chosen == kReportFilter ? QStringLiteral("rtf") : QStringLiteral("txt"));
-    if (QFileInfo::exists(path) && !Prompt::confirm(this, kReplaceQuestion))
+    path = Prompt::withExtension(path, chosen == kReportFilter ? QStringLiteral("rtf")
+                                                               : QStringLiteral("txt"));
+    if (!Prompt::confirmReplace(this, path))
         return;
     QString error;
     if (!filter::saveResultFile(path, results_->bets(), cmbSItem_->currentText(),
@@ -101,17 +97,17 @@ void FilterPanel::cmdSaveResultClick() {
         Prompt::info(this, QStringLiteral("无法保存文件 %1：%2").arg(path, error));
         return;
     }
-    main_.settings().setResultFileType(filter::usesPlainLayout(path) ? QStringLiteral("txt")
-                                                                     : QStringLiteral("rtf"));
+    context().settings().setResultFileType(filter::usesPlainLayout(path) ? QStringLiteral("txt")
+                                                                         : QStringLiteral("rtf"));
 }
 
 void FilterPanel::munOpenResultClick() {
-    if (main_.currentPanel() != TfrmMain::kPanelSelect)
-        main_.SBSelectClick();
+    if (context().currentPanel() != app::PanelCode::Select)
+        context().requestPanel(app::PanelCode::Select);
     const QString path = Prompt::openFileName(this, QStringLiteral("打开投注"), kPlainFilter);
     if (path.isEmpty() || !filter::isOpenableResultName(path))
         return;
-    TfrmWait& wait = main_.waitWindow();
+    TfrmWait& wait = context().wait();
     wait.showOver();
     QString error;
     const auto bets = filter::readResultFile(path, &error);

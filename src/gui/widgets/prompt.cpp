@@ -1,6 +1,7 @@
 #include "gui/widgets/prompt.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QQueue>
 
@@ -59,6 +60,15 @@ QString saveFileName(QWidget* parent, const QString& title, const QString& filte
         return nextScriptedFileName();
     return QFileDialog::getSaveFileName(parent, title, QString(), filter, selectedFilter,
                                         QFileDialog::DontConfirmOverwrite);
+}
+
+QString withExtension(const QString& path, const QString& extension) {
+    return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + extension : path;
+}
+
+bool confirmReplace(QWidget* parent, const QString& path) {
+    return !QFileInfo::exists(path) ||
+           confirm(parent, QStringLiteral("该文件已经存在，是否替换该文件？"));
 }
 
 namespace script {

@@ -19,6 +19,10 @@ QString openFileName(QWidget* parent, const QString& title, const QString& filte
 // `selectedFilter` (optional) names the filter shown first and returns the one chosen.
 QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
                      QString* selectedFilter = nullptr);
+// The chosen name with the extension ("csv") appended when it has none.
+QString withExtension(const QString& path, const QString& extension);
+// True when the file does not exist yet or the user agrees to replace it.
+bool confirmReplace(QWidget* parent, const QString& path);
 
 namespace script {
 void enable();

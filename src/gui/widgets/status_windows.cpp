@@ -1,4 +1,4 @@
-#include "gui/app/status_windows.h"
+#include "gui/widgets/status_windows.h"
 
 #include <QCoreApplication>
 #include <QLabel>

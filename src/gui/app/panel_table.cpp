@@ -1,0 +1,54 @@
+#include "gui/app/panel_table.h"
+
+#include "gui/analysis/basic_analysis_panel.h"
+#include "gui/analysis/trend_panel.h"
+#include "gui/filter/filter_panel.h"
+#include "gui/panels/placeholder_panel.h"
+
+namespace pentad::gui {
+
+namespace {
+
+using app::PanelCode;
+using store::RangePair;
+
+template <class T> Panel* make(PanelContext& context, QWidget* parent) {
+    return new T(context, parent);
+}
+
+} // namespace
+
+const std::vector<PanelRow>& panelTable() {
+    // clang-format off
+    static const std::vector<PanelRow> rows = {
+        {PanelCode::CX, "panelCX", 0, {"SBCX", "查  询", "查询", "查", 0x1565C0}, std::nullopt, true,
+         [](PanelContext& c, QWidget* p) -> Panel* {
+             return new PlaceholderPanel(c, p, PanelCode::CX, QStringLiteral("查询"), RangePair::Query); }},
+        {PanelCode::Cool, "panelCool", 0, {"SBCool", "冷态查询", "冷态查询", "冷", 0x00838F}, std::nullopt, false,
+         [](PanelContext& c, QWidget* p) -> Panel* {
+             return new PlaceholderPanel(c, p, PanelCode::Cool, QStringLiteral("冷态查询"), RangePair::Cool); }},
+        {PanelCode::GridData, "panelGridData", 1, {"SBtnGridData", "基本分析", "表格分析", "基", 0x2E7D32},
+         PanelMenuItem{PanelMenu::Analysis, "mnuGD", "基本分析(&B)"}, false, make<BasicAnalysisPanel>},
+        {PanelCode::Ad, "panelAd", 1, {"SBAdData", "高级分析", "高级分析", "高", 0x6A1B9A},
+         PanelMenuItem{PanelMenu::Analysis, "mnuAdv", "高级分析(&A)"}, false,
+         [](PanelContext& c, QWidget* p) -> Panel* {
+             return new PlaceholderPanel(c, p, PanelCode::Ad, QStringLiteral("高级分析"), RangePair::Advanced); }},
+        {PanelCode::GraphData, "panelGraphData", 1, {"SBtnGraphData", "统计分析", "图形分析", "统", 0xEF6C00},
+         PanelMenuItem{PanelMenu::Analysis, "mnuTJ", "统计分析(&T)", true}, false,
+         [](PanelContext& c, QWidget* p) -> Panel* {
+             return new PlaceholderPanel(c, p, PanelCode::GraphData, QStringLiteral("统计分析"), RangePair::Statistics); }},
+        {PanelCode::Future, "panelFuture", 1, {"SBFutureData", "走势分析", "走向趋势", "走", 0xC62828},
+         PanelMenuItem{PanelMenu::Analysis, "mnuZS", "走势分析(&Z)"}, false, make<TrendPanel>},
+        // The omission views write the range text themselves.
+        {PanelCode::Miss, "panelMiss", 1, {"SBMissData", "遗漏分析", "遗漏分析", "遗", 0x4E342E},
+         PanelMenuItem{PanelMenu::Analysis, "mnuYL", "遗漏分析(&Y)"}, true,
+         [](PanelContext& c, QWidget* p) -> Panel* {
+             return new PlaceholderPanel(c, p, PanelCode::Miss, QStringLiteral("遗漏分析"), RangePair::Omission); }},
+        {PanelCode::Select, "panelSelect", 2, {"SBSelect", "投注过滤", "缩水过滤", "投", 0xAD1457},
+         PanelMenuItem{PanelMenu::Select, "mnuSelect", "投注缩水(&T)"}, false, make<FilterPanel>},
+    };
+    // clang-format on
+    return rows;
+}
+
+} // namespace pentad::gui

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/app/panel_code.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class QAction;
+
+namespace pentad::analysis {
+class Table;
+}
+
+namespace pentad::gui {
+
+class PanelContext;
+
+// What "保存(&S)" writes while a panel is in front: a table as a table file.
+struct TableToSave {
+    const analysis::Table& table;
+    QString dialogTitle; // "保存基本分析表格"
+};
+
+// One panel of the main window's view area. A panel gets what it needs of the program
+// through its context and never sees the main window; the main window drives every panel
+// through this interface alone.
+class Panel : public QWidget {
+    Q_OBJECT
+  public:
+    Panel(PanelContext& context, QWidget* parent);
+
+    virtual app::PanelCode code() const = 0;
+
+    // The view codes the panel builds, each behind a radio button; none for panels without
+    // views.
+    virtual std::vector<int> viewCodes() const { return {}; }
+    // The code of the checked view radio, found in the order the panel switch tests them.
+    virtual std::optional<int> checkedView() const { return std::nullopt; }
+    // Builds a view exactly as a click on its radio button does.
+    virtual void buildView(int code);
+
+    // What "保存(&S)" writes now; nothing disables the item.
+    virtual std::optional<TableToSave> tableToSave() const { return std::nullopt; }
+    // Menu actions of the panel that follow its own item in the menu.
+    virtual QList<QAction*> menuActions() { return {}; }
+    // The run ends: the panel writes back what it keeps in the settings or files.
+    virtual void runEnds() {}
+
+  protected:
+    PanelContext& context() const { return context_; }
+
+  private:
+    PanelContext& context_;
+};
+
+} // namespace pentad::gui

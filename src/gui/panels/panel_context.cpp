@@ -1,0 +1,18 @@
+#include "gui/panels/panel_context.h"
+
+#include "gui/store/period_selectors.h"
+#include "gui/widgets/status_windows.h"
+
+namespace pentad::gui {
+
+PanelContext::PanelContext(const app::DataPaths& paths, QWidget* window)
+    : paths_(paths), settings_(paths.settingsFile), selectors_(new PeriodSelectors(this)),
+      progress_(new TfrmProcess(window)), wait_(new TfrmWait(window)) {}
+
+// The status windows go with the context, whether a window owns them or not.
+PanelContext::~PanelContext() {
+    delete progress_;
+    delete wait_;
+}
+
+} // namespace pentad::gui
