@@ -1,3 +1,4 @@
+#include "gui/filter/result_model.h"
 #include "gui/widgets/table_model.h"
 
 #include <QAbstractItemModelTester>
@@ -43,6 +44,19 @@ class TestTableModel : public QObject {
         QVERIFY(view.columnWidth(0) >= view.fontMetrics().horizontalAdvance("2013001"));
         QVERIFY(view.isColumnHidden(2));
         QVERIFY(!view.isColumnHidden(1));
+    }
+
+    void resultModelKeepsItsRowsConsistent() {
+        ResultModel model;
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setResults({{7, 0}, {12345, 1}, {99999, 2}});
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.index(0, 1).data().toString(), QStringLiteral("00007"));
+        model.removeBet(1);
+        QCOMPARE(model.bets(), (std::vector<int>{7, 99999}));
+        model.setBets({});
+        QCOMPARE(model.rowCount(), 0);
     }
 };
 

@@ -27,12 +27,10 @@ void ResultModel::setBets(const std::vector<int>& bets) {
 void ResultModel::removeBet(int row) {
     if (row < 0 || row >= rowCount())
         return;
-    beginRemoveRows({}, row, row);
+    // The row numbers of every row below it change with it, so the rows are shown anew.
+    beginResetModel();
     results_.erase(results_.begin() + row);
-    endRemoveRows();
-    // The row numbers below it change.
-    if (row < rowCount())
-        Q_EMIT dataChanged(index(row, 0), index(rowCount() - 1, 0));
+    endResetModel();
 }
 
 std::vector<int> ResultModel::bets() const {
