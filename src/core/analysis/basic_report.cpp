@@ -96,10 +96,6 @@ QString consecutiveText(const std::vector<int>& digits) {
     return text;
 }
 
-int consecutiveRuns(const std::vector<int>& digits) {
-    return attr::consecutive(digits).groups;
-}
-
 QString repeatText(const std::vector<int>& digits) {
     const auto occurs = attr::occurrences(digits);
     QString text;

@@ -43,6 +43,5 @@ std::optional<Table> buildBasicReport(const store::DrawStore& store,
 // The texts of consecutive and repeated digit values: 1,2|5,6 and 1,1|3,3,3.
 QString consecutiveText(const std::vector<int>& digits);
 QString repeatText(const std::vector<int>& digits);
-int consecutiveRuns(const std::vector<int>& digits);
 
 } // namespace pentad::analysis
