@@ -1,6 +1,7 @@
 #include "report_commands.h"
 
 #include "core/analysis/basic_report.h"
+#include "core/analysis/report_catalogue.h"
 #include "core/analysis/table_file.h"
 #include "core/store/draw_store.h"
 
@@ -54,7 +55,8 @@ int runReport(CliContext& context) {
     analysis::BasicOptions basic;
     bool ok = false;
     basic.code = options[QStringLiteral("--view")].toInt(&ok);
-    if (!ok || !analysis::isBasicViewCode(basic.code)) {
+    const analysis::ReportView* view = ok ? analysis::reportView(basic.code) : nullptr;
+    if (!view || view->panel != app::PanelCode::GridData) {
         context.err << "未知的报表代码：" << options[QStringLiteral("--view")] << Qt::endl;
         return kExitUsage;
     }

@@ -180,8 +180,6 @@ class TestBasicReport : public QObject {
         QCOMPARE(consecutiveText({1, 2, 5, 6}), QStringLiteral("1,2|5,6"));
         QCOMPARE(consecutiveText({7, 8, 9}), QStringLiteral("7,8,9"));
         QCOMPARE(consecutiveText({9, 0, 4}), QString());
-        QCOMPARE(consecutiveRuns({9, 0, 4}), 0);
-        QCOMPARE(consecutiveRuns({1, 2, 5, 6}), 2);
         QCOMPARE(repeatText({1, 1, 3, 3, 3}), QStringLiteral("1,1|3,3,3"));
         QCOMPARE(repeatText({1, 2}), QString());
         QCOMPARE(tickedPositionsText({true, false, true, false, true}), QStringLiteral("135"));

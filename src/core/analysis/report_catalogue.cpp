@@ -1,0 +1,61 @@
+#include "core/analysis/report_catalogue.h"
+
+#include <algorithm>
+#include <map>
+
+namespace pentad::analysis {
+
+namespace {
+
+// clang-format off
+// The panels whose switch tests their radios in an order of its own; the others go by code.
+const std::map<app::PanelCode, std::vector<int>> kSwitchOrders = {
+    {app::PanelCode::GridData, {47, 48, 49, 50, 65, 51, 54, 56, 52, 53, 61, 62, 63, 64, 60, 57, 66, 67}},
+};
+// clang-format on
+
+std::vector<const ReportView*> viewsOf(app::PanelCode panel) {
+    std::vector<const ReportView*> views;
+    for (const ReportView& view : reportViews())
+        if (view.panel == panel)
+            views.push_back(&view);
+    return views;
+}
+
+} // namespace
+
+const std::vector<ReportView>& reportViews() {
+    static const std::vector<ReportView> views = [] {
+        std::vector<ReportView> all = basicViews();
+        std::sort(all.begin(), all.end(),
+                  [](const ReportView& a, const ReportView& b) { return a.code < b.code; });
+        return all;
+    }();
+    return views;
+}
+
+const ReportView* reportView(int code) {
+    const std::vector<ReportView>& views = reportViews();
+    const auto it = std::lower_bound(views.begin(), views.end(), code,
+                                     [](const ReportView& view, int c) { return view.code < c; });
+    return it != views.end() && it->code == code ? &*it : nullptr;
+}
+
+std::vector<const ReportView*> reportViewsOf(app::PanelCode panel) {
+    std::vector<const ReportView*> views = viewsOf(panel);
+    std::stable_sort(views.begin(), views.end(),
+                     [](const ReportView* a, const ReportView* b) { return a->page < b->page; });
+    return views;
+}
+
+std::vector<const ReportView*> panelSwitchOrder(app::PanelCode panel) {
+    const auto order = kSwitchOrders.find(panel);
+    if (order == kSwitchOrders.end())
+        return viewsOf(panel);
+    std::vector<const ReportView*> views;
+    for (int code : order->second)
+        views.push_back(reportView(code));
+    return views;
+}
+
+} // namespace pentad::analysis
