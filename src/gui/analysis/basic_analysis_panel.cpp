@@ -1,6 +1,7 @@
 #include "gui/analysis/basic_analysis_panel.h"
 
 #include "core/analysis/basic_report.h"
+#include "core/analysis/report_catalogue.h"
 #include "core/analysis/table_file.h"
 #include "gui/panels/panel_context.h"
 #include "gui/store/period_selectors.h"
@@ -20,34 +21,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <map>
-
 namespace pentad::gui {
-
-namespace {
-
-struct ReportInfo {
-    const char* name;
-    const char* caption;
-};
-
-const std::map<int, ReportInfo> kReports = {
-    {47, {"rdoZongHe", "综合分析"}},       {48, {"rdoBGHe", "和值合值均值分析"}},
-    {49, {"rdoGDDaXiao", "大小类型分析"}}, {50, {"rdoGDDZX", "大中小类型分析"}},
-    {51, {"rdoGDJiOu", "奇偶类型分析"}},   {52, {"rdoGDYSHe", "余数和分析"}},
-    {53, {"rdoGDQuJian", "区间分析"}},     {54, {"rdoGDZhiShu", "质合类型分析"}},
-    {56, {"rdoGDWeiSum", "位差分析"}},     {57, {"rdoGDLGC", "邻孤传分析"}},
-    {60, {"rdoGDFGZ", "复隔中分析"}},      {61, {"rdoGDWJH", "位积和，反位积和"}},
-    {62, {"rdoGDLianHao", "连号分析"}},    {63, {"rdoGDTongHao", "同号分析"}},
-    {64, {"rdoGDDXGX", "大小关系分析"}},   {65, {"rdoGD012", "012路类型分析"}},
-    {66, {"rdoGDKuaDu", "跨度分析"}},      {67, {"rdoGDCNY", "奖号除 N 余数"}},
-};
-
-// The order in which a panel switch looks for the checked report.
-constexpr int kSwitchOrder[] = {47, 48, 49, 50, 65, 51, 54, 56, 52,
-                                53, 61, 62, 63, 64, 60, 57, 66, 67};
-
-} // namespace
 
 BasicAnalysisPanel::BasicAnalysisPanel(PanelContext& context, QWidget* parent)
     : Panel(context, parent), model_(new TableModel(this)) {
@@ -116,7 +90,10 @@ QWidget* BasicAnalysisPanel::makeSettingsColumn() {
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         return area;
     };
-    for (int page : {1, 2})
+    int pages = 0;
+    for (const analysis::ReportView* view : analysis::reportViewsOf(code()))
+        pages = std::max(pages, view->page);
+    for (int page = 1; page <= pages; ++page)
         pageGD_->addTab(scrolling(makeReportPage(page)), QString::number(page));
     layout->addWidget(pageGD_, 1);
     return column;
@@ -127,14 +104,14 @@ QWidget* BasicAnalysisPanel::makeReportPage(int page) {
     panel->setObjectName(QStringLiteral("pnGDRDO%1").arg(page));
     auto* layout = new QVBoxLayout(panel);
     layout->setSpacing(2);
-    for (int code : analysis::kBasicViewCodes) {
-        if (analysis::basicReportPage(code) != page)
+    for (const analysis::ReportView* view : analysis::reportViewsOf(code())) {
+        if (view->page != page)
             continue;
-        const ReportInfo& info = kReports.at(code);
-        auto* radio = new QRadioButton(QString::fromUtf8(info.caption), panel);
-        radio->setObjectName(QString::fromLatin1(info.name));
-        connect(radio, &QRadioButton::clicked, this, [this, code] { buildView(code); });
-        radios_.push_back({radio, code});
+        auto* radio = new QRadioButton(view->caption, panel);
+        radio->setObjectName(view->radio);
+        connect(radio, &QRadioButton::clicked, this,
+                [this, code = view->code] { buildView(code); });
+        radios_.push_back({radio, view});
         layout->addWidget(radio);
     }
     layout->addStretch(1);
@@ -158,19 +135,20 @@ void BasicAnalysisPanel::buildView(int code) {
         Prompt::info(this, message);
         return;
     }
+    const analysis::ReportView& view = *analysis::reportView(code);
     context().setCurrentViewCode(code);
-    EnableGDPositions(code);
-    UncheckOtherGDPages(analysis::basicReportPage(code));
+    EnableGDPositions(view);
+    UncheckOtherGDPages(view.page);
     for (const ReportRadio& r : radios_)
-        if (r.code == code && !r.radio->isChecked())
+        if (r.view == &view && !r.radio->isChecked())
             r.radio->setChecked(true);
     model_->setTable(std::move(*table));
     applyColumns(tsGD_, model_->table());
     tsGD_->scrollToBottom();
 }
 
-void BasicAnalysisPanel::EnableGDPositions(int code) {
-    const bool enabled = !analysis::usesAllPositions(code);
+void BasicAnalysisPanel::EnableGDPositions(const analysis::ReportView& view) {
+    const bool enabled = view.positions == analysis::PositionRule::Ticked;
     for (QCheckBox* box : positions_)
         box->setEnabled(enabled);
     cmdGDRefresh_->setEnabled(enabled);
@@ -178,7 +156,7 @@ void BasicAnalysisPanel::EnableGDPositions(int code) {
 
 void BasicAnalysisPanel::UncheckOtherGDPages(int page) {
     for (const ReportRadio& r : radios_) {
-        if (analysis::basicReportPage(r.code) == page || !r.radio->isChecked())
+        if (r.view->page == page || !r.radio->isChecked())
             continue;
         // An exclusive radio cannot be unticked directly.
         r.radio->setAutoExclusive(false);
@@ -188,14 +166,17 @@ void BasicAnalysisPanel::UncheckOtherGDPages(int page) {
 }
 
 std::vector<int> BasicAnalysisPanel::viewCodes() const {
-    return {std::begin(kSwitchOrder), std::end(kSwitchOrder)};
+    std::vector<int> codes;
+    for (const ReportRadio& r : radios_)
+        codes.push_back(r.view->code);
+    return codes;
 }
 
 std::optional<int> BasicAnalysisPanel::checkedView() const {
-    for (int code : kSwitchOrder)
+    for (const analysis::ReportView* view : analysis::panelSwitchOrder(code()))
         for (const ReportRadio& r : radios_)
-            if (r.code == code && r.radio->isChecked())
-                return code;
+            if (r.view == view && r.radio->isChecked())
+                return view->code;
     return std::nullopt;
 }
 

@@ -11,6 +11,10 @@ class QSpinBox;
 class QTableView;
 class QTabWidget;
 
+namespace pentad::analysis {
+struct ReportView;
+}
+
 namespace pentad::gui {
 
 class TableModel;
@@ -31,11 +35,11 @@ class BasicAnalysisPanel : public Panel {
   private:
     struct ReportRadio {
         QRadioButton* radio;
-        int code;
+        const analysis::ReportView* view;
     };
     QWidget* makeSettingsColumn();
     QWidget* makeReportPage(int page);
-    void EnableGDPositions(int code);
+    void EnableGDPositions(const analysis::ReportView& view);
     void UncheckOtherGDPages(int page);
 
     QSpinBox* txtGDNext_ = nullptr;
