@@ -78,8 +78,10 @@ class TestFilterFile : public QObject {
                  (QStringList{"cmbSTotalWrongMin", "cmbSTotalWrong"}));
         QVERIFY(cat.conditionOf("chkSDMSet")->dependents().isEmpty());
         QVERIFY(cat.conditionOf("txtSLCGLin")->enableBox.isEmpty()); // always enabled
-        QCOMPARE(cat.conditionOf("cmdSSum")->dialog, QStringLiteral("TfrmSum"));
-        QCOMPARE(cat.conditionOf("cmdSKuaDu")->dialogKind, 3);
+        QVERIFY(cat.conditionOf("cmdSSum")->dialog->dialog() == SettingDialog::Sum);
+        QVERIFY(cat.conditionOf("cmdSKuaDu")->dialog->kind<SumKind>() == SumKind::Span);
+        QVERIFY(cat.conditionOf("cmdSJJC")->dialog->kind<KeepKillKind>() == KeepKillKind::Kill);
+        QVERIFY(!cat.conditionOf("chkSSum012")->dialog);
         QCOMPARE(cat.conditionOf("cmdSLGC")->buttonCaption, QStringLiteral("生成邻孤传号码"));
         for (const char* readOnly :
              {"txtSJOLei", "txtSDXLei", "txtSZHLei", "txtSTMJS", "txtSTMOS", "txtSC3H", "txtSC7H",

@@ -47,7 +47,7 @@ class TestNumberSetDialogs : public QObject {
     }
 
     void keepAndKillPads() {
-        KeepKillModel m(2);
+        KeepKillModel m(pentad::filter::KeepKillKind::Kill);
         QCOMPARE(m.title(), QStringLiteral("必杀号设置"));
         m.open("0/0/0/0/0;12345;");
         QCOMPARE(m.entries().size(), 2);

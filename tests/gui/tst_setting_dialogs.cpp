@@ -179,7 +179,7 @@ class TestSettingDialogs : public QObject {
         TfrmMain w{app::DataPaths(home.path())};
         for (const auto& g : filter::Catalogue::instance().groupBoxes())
             for (const auto& row : g.conditions) {
-                if (row.dialog.isEmpty())
+                if (!row.dialog)
                     continue;
                 find<QCheckBox>(w, row.enableBox)->setChecked(true);
                 auto* button = find<QPushButton>(w, row.button);
@@ -192,7 +192,7 @@ class TestSettingDialogs : public QObject {
                     title = d.windowTitle();
                     d.reject();
                 });
-                QCOMPARE(name, row.dialog);
+                QCOMPARE(name, filter::dialogClassName(row.dialog->dialog()));
                 QVERIFY2(!title.isEmpty(), qPrintable(row.button));
             }
         QCOMPARE(find<QDialog>(w, "TfrmTSH")->windowTitle(), QStringLiteral("除N余数设置"));

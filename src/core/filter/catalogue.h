@@ -2,11 +2,13 @@
 
 #include "core/attributes/position_set.h"
 #include "core/filter/number_tables.h"
+#include "core/filter/setting_dialog.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // Every filter condition of the ten filter pages and every control it owns, described once.
@@ -115,8 +117,7 @@ struct ConditionSpec {
     QString valueField;    // empty: none
     QString button;        // the setting or generate button, empty: none
     QString buttonCaption; // "设置", or the generate button's caption
-    QString dialog;        // the setting dialog's class, empty: none
-    int dialogKind = 0;
+    std::optional<DialogSpec> dialog;
     std::vector<ControlSpec> controls; // in the group box's control order, buttons left out
 
     Syntax syntax = Syntax::None;

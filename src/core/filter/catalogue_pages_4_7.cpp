@@ -8,14 +8,11 @@ using namespace rows;
 
 namespace {
 
-const QString kValues = QStringLiteral("TfrmWX");
-const QString kTwoPositions = QStringLiteral("TfrmMWC");
-
-Row valueList(const char* caption, const char* stem, Column c, int kind,
+Row valueList(const char* caption, const char* stem, Column c, ValueKind kind,
               Syntax syntax = Syntax::ValueList) {
     return Row(QString::fromUtf8(caption), QString::fromLatin1(stem), syntax)
         .field()
-        .dialog(kValues, kind)
+        .dialog(kind)
         .column(c);
 }
 
@@ -71,11 +68,10 @@ Row classCount(const char* caption, const char* stem, int set) {
 }
 
 // param 0: 邻孤传, 1: 复隔中.
-Row classForm(const char* caption, const char* stem, Syntax syntax, const char* dialog, int kind,
-              int family) {
+Row classForm(const char* caption, const char* stem, Syntax syntax, DialogSpec dialog, int family) {
     return Row(QString::fromUtf8(caption), QString::fromLatin1(stem), syntax)
         .field()
-        .dialog(QString::fromLatin1(dialog), kind)
+        .dialog(dialog)
         .param(family);
 }
 
@@ -90,25 +86,25 @@ std::vector<GroupBoxSpec> pagesFourToSeven() {
         zoneRow("Q5C", {"05", "16", "27", "38", "49"}),
     }));
     pages.push_back(group(2, QStringLiteral(" 位差 "), 4, {
-        valueList("万-千", "WHC1", Column::Difference0, 26),
-        valueList("千-百", "WHC2", Column::Difference1, 27),
-        valueList("百-十", "WHC3", Column::Difference2, 28),
-        valueList("十-个", "WHC4", Column::Difference3, 29),
+        valueList("万-千", "WHC1", Column::Difference0, ValueKind::Difference0),
+        valueList("千-百", "WHC2", Column::Difference1, ValueKind::Difference1),
+        valueList("百-十", "WHC3", Column::Difference2, ValueKind::Difference2),
+        valueList("十-个", "WHC4", Column::Difference3, ValueKind::Difference3),
         Row(QStringLiteral("更多"), QStringLiteral("WHCMore"), Syntax::EntryList)
-            .field().dialog(kTwoPositions, 1).positional(Positional::ChainedDifference),
+            .field().dialog(TwoPositionKind::Difference).positional(Positional::ChainedDifference),
     }));
     pages.push_back(group(8, QStringLiteral(" 大中小 "), 5, {
         countBoxes("大数个数", "DZXD", Column::BigCount3),
         countBoxes("中数个数", "DZXZ", Column::MiddleCount3),
         countBoxes("小数个数", "DZXX", Column::SmallCount3),
         Row(QStringLiteral("单选大中小"), QStringLiteral("DanDZX"), Syntax::ItemText)
-            .field(KeyRule::AnyKey).dialog(QStringLiteral("Tfrm012"), 2).column(Column::Size3Pattern),
+            .field(KeyRule::AnyKey).dialog(PatternProductKind::Size3).column(Column::Size3Pattern),
         Row(QStringLiteral("组选大中小"), QStringLiteral("ZDZX"), Syntax::ItemText)
-            .field(KeyRule::AnyKey).dialog(QStringLiteral("TfrmSDZX"), 4).column(Column::Size3Group),
+            .field(KeyRule::AnyKey).dialog(GroupFormKind::Size3).column(Column::Size3Group),
     }));
     pages.push_back(group(20, QStringLiteral(" 号码顺序 "), 5, {
-        valueList("最大码", "ZDM", Column::MaxDigit, 24),
-        valueList("最小码", "ZXM", Column::MinDigit, 25),
+        valueList("最大码", "ZDM", Column::MaxDigit, ValueKind::MaxDigit),
+        valueList("最小码", "ZXM", Column::MinDigit, ValueKind::MinDigit),
         Row(QStringLiteral("最大位"), QStringLiteral("ZDW"), Syntax::PositionBoxes)
             .positionBoxes(QStringLiteral("chkSZDW")).column(Column::MaxPositions),
         Row(QStringLiteral("最小位"), QStringLiteral("ZXW"), Syntax::PositionBoxes)
@@ -118,18 +114,18 @@ std::vector<GroupBoxSpec> pagesFourToSeven() {
         bankerPositions(1), bankerPositions(2), bankerPositions(3),
         bankerCount(4), bankerCount(5), bankerCount(6),
         Row(QStringLiteral("更多数字"), QStringLiteral("MoreSZ"), Syntax::MoreDigits)
-            .tolerance({}).field(KeyRule::ReadOnly).dialog(QStringLiteral("TfrmDMSet")),
+            .tolerance({}).field(KeyRule::ReadOnly).dialog(DialogSpec(SettingDialog::BankerDigits)),
         Row(QStringLiteral("相同胆码数字只计算一次(对所有胆码数字有效)"), {}, Syntax::Option)
             .enableBox(QStringLiteral("chkSDMSet")).tolerance({}).tickedAtStart(),
     }));
     pages.push_back(group(12, QStringLiteral(" 二码 "), 6, {
-        valueList("万千二码", "WQ2M", Column::TwoCode0, 1, Syntax::TwoCodeList),
-        valueList("千百二码", "QB2M", Column::TwoCode1, 2, Syntax::TwoCodeList),
-        valueList("百十二码", "BS2M", Column::TwoCode2, 3, Syntax::TwoCodeList),
-        valueList("十个二码", "SG2M", Column::TwoCode3, 4, Syntax::TwoCodeList),
-        Row(QStringLiteral("组选二码"), QStringLiteral("Z2M"), Syntax::GroupTwoCode).field().dialog(kValues, 5),
+        valueList("万千二码", "WQ2M", Column::TwoCode0, ValueKind::TwoCode0, Syntax::TwoCodeList),
+        valueList("千百二码", "QB2M", Column::TwoCode1, ValueKind::TwoCode1, Syntax::TwoCodeList),
+        valueList("百十二码", "BS2M", Column::TwoCode2, ValueKind::TwoCode2, Syntax::TwoCodeList),
+        valueList("十个二码", "SG2M", Column::TwoCode3, ValueKind::TwoCode3, Syntax::TwoCodeList),
+        Row(QStringLiteral("组选二码"), QStringLiteral("Z2M"), Syntax::GroupTwoCode).field().dialog(ValueKind::GroupTwoCode),
         Row(QStringLiteral("更多"), QStringLiteral("More2M"), Syntax::EntryList)
-            .field().dialog(kTwoPositions, 2).positional(Positional::DigitString),
+            .field().dialog(TwoPositionKind::TwoCode).positional(Positional::DigitString),
     }));
     pages.push_back(group(3, QStringLiteral(" 邻孤传 "), 7, {
         setFields(QStringLiteral("使用邻孤传过滤前请先进行邻孤传设置："), QStringLiteral("cmdSLGC"),
@@ -138,8 +134,8 @@ std::vector<GroupBoxSpec> pagesFourToSeven() {
         classCount("邻号", "LCGLin", 0),
         classCount("传号", "LCGChuan", 2),
         classCount("孤号", "LCGGu", 1),
-        classForm("组选邻孤传", "ZLGC", Syntax::ClassGroup, "TfrmSDZX", 6, 0),
-        classForm("单选邻孤传", "DLGC", Syntax::ClassPattern, "Tfrm012", 3, 0),
+        classForm("组选邻孤传", "ZLGC", Syntax::ClassGroup, GroupFormKind::Neighbour, 0),
+        classForm("单选邻孤传", "DLGC", Syntax::ClassPattern, PatternProductKind::Neighbour, 0),
     }));
     pages.push_back(group(15, QStringLiteral(" 复隔中 "), 7, {
         setFields(QStringLiteral("使用复隔中过滤前请先进行复隔中设置："), QStringLiteral("cmdSFGZ"),
@@ -148,8 +144,8 @@ std::vector<GroupBoxSpec> pagesFourToSeven() {
         classCount("复号", "FGZFu", 0),
         classCount("隔号", "FGZGe", 1),
         classCount("中号", "FGZZhong", 2),
-        classForm("组选复隔中", "ZFGZ", Syntax::ClassGroup, "TfrmSDZX", 7, 1),
-        classForm("单选复隔中", "DFGZ", Syntax::ClassPattern, "Tfrm012", 4, 1),
+        classForm("组选复隔中", "ZFGZ", Syntax::ClassGroup, GroupFormKind::Repeat, 1),
+        classForm("单选复隔中", "DFGZ", Syntax::ClassPattern, PatternProductKind::Repeat, 1),
     }));
     return pages;
 }

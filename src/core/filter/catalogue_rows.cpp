@@ -86,11 +86,10 @@ Row& Row::field(KeyRule keys) {
     return *this;
 }
 
-Row& Row::dialog(const QString& className, int kind) {
+Row& Row::dialog(DialogSpec dialog) {
     spec_.button = QStringLiteral("cmdS") + stem_;
     spec_.buttonCaption = kDialogButtonCaption;
-    spec_.dialog = className;
-    spec_.dialogKind = kind;
+    spec_.dialog = dialog;
     return *this;
 }
 

@@ -26,7 +26,7 @@ class Row {
     Row& enableBox(const QString& name);
     Row& tickedAtStart();                            // the enable box starts ticked
     Row& field(KeyRule keys = KeyRule::DigitsComma); // txtS + stem; a second call changes the rule
-    Row& dialog(const QString& className, int kind = 0);
+    Row& dialog(DialogSpec dialog);                  // cmdS + stem, captioned "设置"
     Row& button(const QString& name, const QString& caption);
     Row& boxes(const QString& prefix, const std::vector<int>& values); // captions are the values
     Row& namedBoxes(const QString& prefix, const std::vector<std::pair<int, QString>>& values);

@@ -27,6 +27,8 @@ namespace pentad::gui {
 
 using dialog_parts::button;
 using dialog_parts::closeRow;
+using pentad::filter::dialogClassName;
+using pentad::filter::SettingDialog;
 
 namespace {
 
@@ -111,7 +113,7 @@ void wireEntries(QWidget* self, Model& model, QListWidget* list, const EntryButt
 // --- TfrmDMSet --------------------------------------------------------------------------
 
 TfrmDMSet::TfrmDMSet(QWidget* parent, const QString& fieldText) : QDialog(parent) {
-    setObjectName(QStringLiteral("TfrmDMSet"));
+    setObjectName(dialogClassName(SettingDialog::BankerDigits));
     setWindowTitle(QStringLiteral("不定位胆码设置"));
     model_.open(fieldText);
     auto* column = new QVBoxLayout(this);
@@ -187,7 +189,7 @@ std::optional<QString> TfrmDMSet::edit(QWidget* parent, const QString& fieldText
 // --- TfrmLvChu --------------------------------------------------------------------------
 
 TfrmLvChu::TfrmLvChu(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("TfrmLvChu"));
+    setObjectName(dialogClassName(SettingDialog::KeepKill));
     auto* column = new QVBoxLayout(this);
     rdoZuHe_ = new QRadioButton(this);
     rdoZuHe_->setObjectName(QStringLiteral("rdoZuHe"));
@@ -260,7 +262,8 @@ TfrmLvChu::TfrmLvChu(QWidget* parent) : QDialog(parent) {
     wireEntries(this, model_, list_, b, [this] { showModel(); });
 }
 
-std::optional<QString> TfrmLvChu::edit(int kind, const QString& fieldText) {
+std::optional<QString> TfrmLvChu::edit(pentad::filter::KeepKillKind kind,
+                                       const QString& fieldText) {
     model_.setKind(kind);
     model_.open(fieldText);
     setWindowTitle(model_.title());
@@ -329,7 +332,7 @@ void TfrmLvChu::cmdSelfSaveClick() {
 // --- TfrmPiPei --------------------------------------------------------------------------
 
 TfrmPiPei::TfrmPiPei(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("TfrmPiPei"));
+    setObjectName(dialogClassName(SettingDialog::Matching));
     setWindowTitle(QStringLiteral("号码匹配"));
     auto* column = new QVBoxLayout(this);
     auto* pads = new QGroupBox(QStringLiteral(" 号码设置 "), this);
