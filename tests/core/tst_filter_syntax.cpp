@@ -1,5 +1,6 @@
 #include "core/attributes/number_attributes.h"
 #include "core/filter/engine.h"
+#include "core/filter/key_rule.h"
 #include "core/filter/position_pads.h"
 #include "core/filter/value_syntax.h"
 
@@ -28,15 +29,50 @@ class TestFilterSyntax : public QObject {
         QCOMPARE(toggleDigit("0124", 3), QStringLiteral("01243"));
         QCOMPARE(toggleDigit("01243", 3), QStringLiteral("0124"));
         QCOMPARE(toggleDigit("3303", 3), QStringLiteral("0")); // every occurrence goes
-        QVERIFY(!acceptsTypedDigit("125", u'5'));
-        QVERIFY(acceptsTypedDigit("125", u'6'));
-        QVERIFY(!acceptsTypedDigit("125", u'a'));
         QCOMPARE(applyQuickChoice("13579", QuickChoice::Invert), QStringLiteral("02468"));
         QCOMPARE(applyQuickChoice("", QuickChoice::Invert), kAllDigits);
         QCOMPARE(applyQuickChoice(kAllDigits, QuickChoice::Invert), QString());
         QCOMPARE(applyQuickChoice("97", QuickChoice::Invert), QStringLiteral("01234568"));
         QCOMPARE(applyQuickChoice("1", QuickChoice::Big), QStringLiteral("56789"));
         QCOMPARE(applyQuickChoice("1", QuickChoice::None), QStringLiteral("1"));
+    }
+
+    void typingRules_data() {
+        QTest::addColumn<KeyRule>("rule");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        const auto row = [](const char* tag, KeyRule rule, const char* kept, const char* typed,
+                            bool accepted) {
+            QTest::newRow(tag) << rule << QString::fromUtf8(kept) << QString::fromUtf8(typed)
+                               << accepted;
+        };
+        row("digits and commas", KeyRule::DigitsComma, "1,", "23,4", true);
+        row("no star in a value list", KeyRule::DigitsComma, "", "*", false);
+        row("no bar, semicolon or slash", KeyRule::DigitsComma, "5", "|", false);
+        row("star for 自定义数和", KeyRule::DigitsCommaStar, "13", "*,2", true);
+        row("colon for 单选012路", KeyRule::DigitsColonComma, "", "2:2:1", true);
+        row("no letters for 单选012路", KeyRule::DigitsColonComma, "", "X", false);
+        row("any key", KeyRule::AnyKey, "", "大中小 -W;", true);
+        row("read-only", KeyRule::ReadOnly, "", "1", false);
+        row("a new pad digit", KeyRule::PadDigits, "125", "6", true);
+        row("a pad digit twice", KeyRule::PadDigits, "125", "5", false);
+        row("a pad digit twice in one paste", KeyRule::PadDigits, "", "3073", false);
+        row("no letter on a pad", KeyRule::PadDigits, "125", "a", false);
+        row("banker digit first", KeyRule::BankerDigits, "", "1", true);
+        row("banker digits alternate", KeyRule::BankerDigits, "1", ",3,7", true);
+        row("banker digit after a digit", KeyRule::BankerDigits, "1", "3", false);
+        row("banker comma after a comma", KeyRule::BankerDigits, "1,", ",", false);
+        row("banker digit after a comma", KeyRule::BankerDigits, "1,", "3", true);
+        row("no banker letter", KeyRule::BankerDigits, "", "a", false);
+        row("nothing typed", KeyRule::ReadOnly, "", "", true);
+    }
+    void typingRules() {
+        QFETCH(KeyRule, rule);
+        QFETCH(QString, kept);
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        QCOMPARE(acceptsTyping(rule, kept, typed), accepted);
     }
 
     void candidateSpaces() {

@@ -37,15 +37,6 @@ class TestNumberSetDialogs : public QObject {
         QCOMPARE(m.fieldText().count(u';'), 15);
     }
 
-    void bankerDigitsTyping() {
-        QVERIFY(BankerDigitsModel::acceptsKey("", u'1'));
-        QVERIFY(!BankerDigitsModel::acceptsKey("1", u'3'));
-        QVERIFY(BankerDigitsModel::acceptsKey("1", u','));
-        QVERIFY(!BankerDigitsModel::acceptsKey("1,", u','));
-        QVERIFY(BankerDigitsModel::acceptsKey("1,", u'3'));
-        QVERIFY(!BankerDigitsModel::acceptsKey("", u'a'));
-    }
-
     void keepAndKillPads() {
         KeepKillModel m(pentad::filter::KeepKillKind::Kill);
         QCOMPARE(m.title(), QStringLiteral("必杀号设置"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/attributes/position_set.h"
+#include "core/filter/key_rule.h"
 #include "core/filter/number_tables.h"
 #include "core/filter/setting_dialog.h"
 
@@ -17,15 +18,6 @@
 namespace pentad::filter {
 
 enum class ControlKind { CheckBox, Edit, Combo, Radio };
-
-// What typing is accepted in an edit field (besides Backspace and Enter).
-enum class KeyRule {
-    DigitsComma,      // digits and ","
-    DigitsCommaStar,  // digits, "," and "*"
-    DigitsColonComma, // digits, ":" and ","
-    AnyKey,
-    ReadOnly, // no typing; only dialogs, files and generate buttons write it
-};
 
 struct ControlSpec {
     QString name;

@@ -123,7 +123,7 @@ TfrmDMSet::TfrmDMSet(QWidget* parent, const QString& fieldText) : QDialog(parent
     grid->addWidget(new QLabel(QStringLiteral("胆码数字："), panel), 0, 0);
     digits_ = new QLineEdit(panel);
     digits_->setObjectName(QStringLiteral("txtDMSZ"));
-    KeyRuleFilter::install(digits_, KeyRuleFilter::Rule::BankerDigits);
+    KeyRuleFilter::install(digits_, pentad::filter::KeyRule::BankerDigits);
     grid->addWidget(digits_, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("出现个数设置："), panel), 1, 0);
     auto* countRow = new QHBoxLayout;
@@ -234,7 +234,7 @@ TfrmLvChu::TfrmLvChu(QWidget* parent) : QDialog(parent) {
     auto* customRow = new QHBoxLayout(custom_);
     memo_ = new QPlainTextEdit(custom_);
     memo_->setObjectName(QStringLiteral("txtDIY"));
-    KeyRuleFilter::install(memo_, KeyRuleFilter::Rule::DigitsComma);
+    KeyRuleFilter::install(memo_, pentad::filter::KeyRule::DigitsComma);
     customRow->addWidget(memo_, 1);
     auto* fileButtons = new QVBoxLayout;
     QPushButton* open = button("cmdSelfOpen", QStringLiteral("打 开"), custom_);

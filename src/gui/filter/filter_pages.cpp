@@ -89,7 +89,7 @@ QWidget* FilterPages::makeControl(const ControlSpec& spec, QWidget* parent) {
         if (spec.keys == KeyRule::ReadOnly)
             field->setReadOnly(true);
         else
-            KeyRuleFilter::install(field, KeyRuleFilter::ruleOf(spec.keys));
+            KeyRuleFilter::install(field, spec.keys);
         w = field;
         break;
     }
