@@ -16,9 +16,9 @@ const std::vector<int> kDraws = {12945, 12345, 13579, 24680, 22222, 33333};
 
 // Whether every check compiled from the settings passes the number.
 bool passes(const QStringList& settings, int number) {
-    const auto checks = compileChecks(fixture::stateOf(settings), fixture::drawsOf(kDraws));
+    const FilterPlan plan = compileFilter(fixture::stateOf(settings), fixture::drawsOf(kDraws));
     PassBlock block;
-    for (const Check& c : checks) {
+    for (const Check& c : plan.checks) {
         c.fill(number / kBlockSize, block);
         if (!block[static_cast<std::size_t>(number % kBlockSize)])
             return false;
@@ -185,18 +185,20 @@ class TestFilterConditions : public QObject {
 
     void voteUnitsAndTolerance() {
         // A tolerant entry list gives one unit per entry, each with its own mark.
-        auto checks = compileChecks(fixture::stateOf({"chkSCNY", "txtSCNY=C07:0,3,6;C11:1,2-W;"}));
+        const auto checksOf = [](const QStringList& settings) {
+            return compileFilter(fixture::stateOf(settings)).checks;
+        };
+        auto checks = checksOf({"chkSCNY", "txtSCNY=C07:0,3,6;C11:1,2-W;"});
         QCOMPARE(checks.size(), std::size_t(2));
         QVERIFY(!checks[0].tolerant);
         QVERIFY(checks[1].tolerant);
-        checks =
-            compileChecks(fixture::stateOf({"chkSPiPei", "txtSPiPei=1/2/3/4/5|45-W;*/*/*/*/1|1;"}));
+        checks = checksOf({"chkSPiPei", "txtSPiPei=1/2/3/4/5|45-W;*/*/*/*/1|1;"});
         QCOMPARE(checks.size(), std::size_t(2));
         QVERIFY(checks[0].tolerant);
-        QVERIFY(compileChecks(fixture::stateOf({"chkSMoreSZ"})).empty()); // no entries, no unit
-        QVERIFY(compileChecks(fixture::stateOf({"chkSGBCmp", "chkSGBCMPWrong"}))[0].tolerant);
+        QVERIFY(checksOf({"chkSMoreSZ"}).empty()); // no entries, no unit
+        QVERIFY(checksOf({"chkSGBCmp", "chkSGBCMPWrong"})[0].tolerant);
         // 必出号 and 必杀号 take no unit.
-        QVERIFY(compileChecks(fixture::stateOf({"chkSJJB", "txtSJJB=12345;", "chkSJJC"})).empty());
+        QVERIFY(checksOf({"chkSJJB", "txtSJJB=12345;", "chkSJJC"}).empty());
     }
 
     void forcedLists() {

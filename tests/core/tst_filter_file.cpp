@@ -67,22 +67,23 @@ class TestFilterFile : public QObject {
     }
 
     void rulesOfTheControls() {
+        using fixture::rowOf;
         const Catalogue& cat = Catalogue::instance();
         QCOMPARE(
-            cat.conditionOf("chkSQ5A")->dependents(),
+            rowOf("chkSQ5A").dependents(),
             (QStringList{"chkSQ5AWrong", "txtSQ5A1", "txtSQ5A2", "txtSQ5A3", "txtSQ5A4", "txtSQ5A5",
                          "chkSQ5A0", "chkSQ5A1", "chkSQ5A2", "chkSQ5A3", "chkSQ5A4", "chkSQ5A5"}));
-        QCOMPARE(cat.conditionOf("chkSSum")->dependents(),
+        QCOMPARE(rowOf("chkSSum").dependents(),
                  (QStringList{"chkSSumWrong", "txtSSum", "cmdSSum"}));
-        QCOMPARE(cat.conditionOf("chkSTotalWrong")->dependents(),
+        QCOMPARE(rowOf("chkSTotalWrong").dependents(),
                  (QStringList{"cmbSTotalWrongMin", "cmbSTotalWrong"}));
-        QVERIFY(cat.conditionOf("chkSDMSet")->dependents().isEmpty());
-        QVERIFY(cat.conditionOf("txtSLCGLin")->enableBox.isEmpty()); // always enabled
-        QVERIFY(cat.conditionOf("cmdSSum")->dialog->dialog() == SettingDialog::Sum);
-        QVERIFY(cat.conditionOf("cmdSKuaDu")->dialog->kind<SumKind>() == SumKind::Span);
-        QVERIFY(cat.conditionOf("cmdSJJC")->dialog->kind<KeepKillKind>() == KeepKillKind::Kill);
-        QVERIFY(!cat.conditionOf("chkSSum012")->dialog);
-        QCOMPARE(cat.conditionOf("cmdSLGC")->buttonCaption, QStringLiteral("生成邻孤传号码"));
+        QVERIFY(rowOf("chkSDMSet").dependents().isEmpty());
+        QVERIFY(rowOf("txtSLCGLin").enableBox.isEmpty()); // always enabled
+        QVERIFY(rowOf("cmdSSum").dialog->dialog() == SettingDialog::Sum);
+        QVERIFY(rowOf("cmdSKuaDu").dialog->kind<SumKind>() == SumKind::Span);
+        QVERIFY(rowOf("cmdSJJC").dialog->kind<KeepKillKind>() == KeepKillKind::Kill);
+        QVERIFY(!rowOf("chkSSum012").dialog);
+        QCOMPARE(rowOf("cmdSLGC").buttonCaption, QStringLiteral("生成邻孤传号码"));
         for (const char* readOnly :
              {"txtSJOLei", "txtSDXLei", "txtSZHLei", "txtSTMJS", "txtSTMOS", "txtSC3H", "txtSC7H",
               "txtSMoreSZ", "txtSJJB", "txtSJJC", "txtSPiPei", "txtSCP3"})

@@ -189,11 +189,6 @@ void PatternProductModel::setTicked(int position, int sign, bool on) {
         ticked_[static_cast<std::size_t>(position)][static_cast<std::size_t>(sign)] = on;
 }
 
-void PatternProductModel::untickAll() {
-    for (auto& position : ticked_)
-        position.fill(false);
-}
-
 QString PatternProductModel::add() {
     std::array<QStringList, 5> choices;
     for (std::size_t p = 0; p < 5; ++p) {

@@ -59,7 +59,6 @@ class PatternProductModel {
         return ticked_[static_cast<std::size_t>(position)][static_cast<std::size_t>(sign)];
     }
     void setTicked(int position, int sign, bool on);
-    void untickAll();
 
     // 添加: every combination of one ticked sign per position (万 slowest) not yet listed; the
     // refusal when a position has none.

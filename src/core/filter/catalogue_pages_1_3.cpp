@@ -35,17 +35,19 @@ Row valueList(const char* caption, const char* stem, Column c, ValueKind kind) {
         .column(c);
 }
 
+// The digit at position index `left` (0 = 万) compared with the one at `right`.
 Row comparison(const char* caption, const char* stem, int left, int right,
                const char* combo = nullptr) {
+    static const std::array<QString, 5> kPositionNames = {
+        QStringLiteral("万位"), QStringLiteral("千位"), QStringLiteral("百位"),
+        QStringLiteral("十位"), QStringLiteral("个位")};
     const QString s = QString::fromLatin1(stem);
-    ControlSpec op;
-    op.name = combo ? QString::fromLatin1(combo) : QStringLiteral("cmbS") + s;
-    op.kind = ControlKind::Combo;
+    ControlSpec op = control(combo ? QString::fromLatin1(combo) : QStringLiteral("cmbS") + s,
+                             ControlRole::Operator, kPositionNames[static_cast<std::size_t>(left)]);
+    op.labelAfter = kPositionNames[static_cast<std::size_t>(right)];
     op.items = {QStringLiteral(">"),  QStringLiteral("="),  QStringLiteral("<"),
                 QStringLiteral(">="), QStringLiteral("<="), QStringLiteral("<>")};
-    return Row(QString::fromUtf8(caption), s, Syntax::Comparison)
-        .control(op)
-        .param(left * 10 + right);
+    return Row(QString::fromUtf8(caption), s, Syntax::Comparison).add(op).param(left * 10 + right);
 }
 
 } // namespace

@@ -12,9 +12,21 @@ namespace {
 Row history(const char* caption, const char* stem, Relation r, const std::vector<int>& windows,
             int selected) {
     const QString s = QString::fromLatin1(stem);
-    return Row(QString::fromUtf8(caption), s, Syntax::History)
-        .control(numberCombo(QStringLiteral("cmbS") + s, windows, selected))
-        .relation(r);
+    ControlSpec window =
+        numberCombo(QStringLiteral("cmbS") + s, ControlRole::Window, windows, selected);
+    window.caption = QStringLiteral("排除近");
+    window.labelAfter = QStringLiteral("期");
+    return Row(QString::fromUtf8(caption), s, Syntax::History).add(window).relation(r);
+}
+
+Row vote() {
+    ControlSpec low =
+        numberCombo(QStringLiteral("cmbSTotalWrongMin"), ControlRole::VoteLow, range(0, 9), 0);
+    low.labelAfter = QStringLiteral(" ≤ 容错总数 ≤");
+    return Row(QStringLiteral("容错总数"), QStringLiteral("TotalWrong"), Syntax::Vote)
+        .tolerance({})
+        .add(low)
+        .add(numberCombo(QStringLiteral("cmbSTotalWrong"), ControlRole::VoteHigh, range(1, 10), 4));
 }
 
 Row valueList(const char* caption, const char* stem, Column c, ValueKind kind) {
@@ -69,9 +81,11 @@ std::vector<GroupBoxSpec> pagesEightToTen() {
         valueList("最小邻位距", "ZXLWJ", Column::MinAdjacent, ValueKind::MinAdjacent),
         valueList("邻位距数目", "LJJS", Column::AdjacentKinds, ValueKind::AdjacentKinds),
     }));
-    pages.push_back(group(22, QStringLiteral(" 除N余数 "), 9, {
+    GroupBoxSpec remainders = group(22, QStringLiteral(" 除N余数 "), 9, {
         noToleranceList("除N余数", "CNY", Syntax::Remainders, KeyRule::DigitsComma, DialogSpec(SettingDialog::Remainder)),
-    }));
+    });
+    remainders.resetKeepsTicks = true;
+    pages.push_back(std::move(remainders));
     pages.push_back(group(17, QStringLiteral(" 交集处理 "), 10, {
         noToleranceList("必出号", "JJB", Syntax::ForcedKeep, KeyRule::ReadOnly, KeepKillKind::Keep),
         noToleranceList("必杀号", "JJC", Syntax::ForcedKill, KeyRule::ReadOnly, KeepKillKind::Kill),
@@ -90,12 +104,7 @@ std::vector<GroupBoxSpec> pagesEightToTen() {
             .field().dialog(SumKind::Span).positional(Positional::Span),
         valueList("AC值", "AC", Column::AcValue, ValueKind::Ac),
     }));
-    pages.push_back(group(14, QStringLiteral(" 数量表决 "), 10, {
-        Row(QStringLiteral("容错总数"), QStringLiteral("TotalWrong"), Syntax::Vote)
-            .tolerance({})
-            .control(numberCombo(QStringLiteral("cmbSTotalWrongMin"), range(0, 9), 0))
-            .control(numberCombo(QStringLiteral("cmbSTotalWrong"), range(1, 10), 4)),
-    }));
+    pages.push_back(group(14, QStringLiteral(" 数量表决 "), 10, {vote()}));
     return pages;
 }
 // clang-format on
