@@ -1,7 +1,7 @@
 // How long a filter run takes over the whole candidate space: no condition, a realistic
-// scheme, every condition of the catalogue, every history row at its largest window, and the
-// realistic scheme through a straightforward evaluator that reads the value texts for every
-// candidate (what the compiled run is measured against).
+// scheme, every condition of the catalogue, every history row at its largest window, entry
+// lists of a megabyte, and the realistic scheme through a straightforward evaluator that reads
+// the value texts for every candidate (what the compiled run is measured against).
 
 #include "core/app/allocator_tuning.h"
 #include "real_history.h"
@@ -154,6 +154,18 @@ FilterState historyWindows() {
 }
 // clang-format on
 
+// Entry-list fields each holding a megabyte of the same entry "1|1,2,3;" (个 is 1, 2 or 3).
+FilterState longEntryLists(std::initializer_list<const char*> stems) {
+    const QString entry = QStringLiteral("1|1,2,3;");
+    const QString text = entry.repeated((1 << 20) / entry.size());
+    FilterState s = defaultFilterState();
+    for (const char* stem : stems) {
+        s.setChecked(QStringLiteral("chkS") + QString::fromLatin1(stem), true);
+        s.setText(QStringLiteral("txtS") + QString::fromLatin1(stem), text);
+    }
+    return s;
+}
+
 void runScheme(benchmark::State& bm, const FilterState& scheme) {
     FilterRequest request;
     request.state = scheme;
@@ -182,6 +194,13 @@ void BM_FilterEveryCondition(benchmark::State& bm) {
 }
 void BM_FilterHistoryWindows(benchmark::State& bm) {
     runScheme(bm, historyWindows());
+}
+
+void BM_FilterLongEntryList(benchmark::State& bm) {
+    runScheme(bm, longEntryLists({"Sum"}));
+}
+void BM_FilterFiveLongEntryLists(benchmark::State& bm) {
+    runScheme(bm, longEntryLists({"Sum", "HeWei", "Jun", "TMXS", "C7H"}));
 }
 
 // The straightforward evaluator: every candidate reads every enabled row's texts again and
@@ -288,6 +307,8 @@ BENCHMARK(BM_FilterNoCondition)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterRealistic)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterEveryCondition)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterHistoryWindows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterLongEntryList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterFiveLongEntryLists)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterNaiveRealistic)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

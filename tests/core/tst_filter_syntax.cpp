@@ -158,25 +158,35 @@ class TestFilterSyntax : public QObject {
     }
 
     void digitEntries() {
-        const auto entries = parseDigitEntryList(u"13|5,9;x|1;02|0");
-        QCOMPARE(entries.size(), std::size_t(2));
-        QCOMPARE(entries[0].digits, attr::DigitMask(0b1010));
-        QVERIFY(entries[0].values.contains(9));
-        QCOMPARE(entries[1].digits, attr::DigitMask(0b101));
+        const auto entry = parseDigitEntry(u"13|5,9");
+        QVERIFY(entry);
+        QCOMPARE(entry->digits, attr::DigitMask(0b1010));
+        QVERIFY(entry->values.contains(9));
+        QCOMPARE(parseDigitEntry(u"02|0")->digits, attr::DigitMask(0b101));
+        QVERIFY(!parseDigitEntry(u"x|1"));
+        QVERIFY(!parseDigitEntry(u"13"));
     }
 
     void patternEntries() {
-        const auto entries = parsePatternEntryList(u"54|奇偶ＸＸＸ;");
-        QCOMPARE(entries.size(), std::size_t(1));
+        const auto entry = parsePatternEntry(u"54|奇偶ＸＸＸ");
+        QVERIFY(entry);
         const auto parity = [&](int n) {
-            return entries[0].matches(attr::classPatternAt(attr::digitsOf(n), entries[0].positions,
-                                                           attr::PatternFamily::Parity));
+            return entry->matches(attr::classPatternAt(attr::digitsOf(n), entry->positions,
+                                                       attr::PatternFamily::Parity));
         };
         QVERIFY(parity(30123));
         QVERIFY(!parity(31000));
-        const auto two = parsePatternEntryList(u"21|XXX01,XXX20");
-        QVERIFY(two[0].matches(attr::classPatternAt(attr::digitsOf(12334), two[0].positions,
-                                                    attr::PatternFamily::Route)));
+        const auto two = parsePatternEntry(u"21|XXX01,XXX20");
+        QVERIFY(two->matches(attr::classPatternAt(attr::digitsOf(12334), two->positions,
+                                                  attr::PatternFamily::Route)));
+        QVERIFY(!parsePatternEntry(u"9|XXXXX"));
+    }
+
+    void distinctEntries() {
+        QCOMPARE(filter::distinctEntries(u"5|1;4|2;;5|1;4|2;5|1"),
+                 (QList<QStringView>{u"5|1", u"4|2"}));
+        QCOMPARE(filter::distinctEntries(QString(QStringLiteral("54321|10;")).repeated(100000)),
+                 QList<QStringView>{u"54321|10"});
     }
 
     void fiveGroups() {
@@ -198,6 +208,13 @@ class TestFilterSyntax : public QObject {
         QVERIFY(!entries[1].tolerant);
         QVERIFY(entries[2].tolerant);
         QCOMPARE(entries[2].body, QStringLiteral("6|7"));
+        // Equal entries are counted, not repeated; the mark makes another entry.
+        const auto counted = parseTolerantEntries(u"4|5;4|5-W;4|5;4-W|5;4|5");
+        QCOMPARE(counted.size(), std::size_t(2));
+        QCOMPARE(counted[0].count, 3);
+        QVERIFY(!counted[0].tolerant);
+        QCOMPARE(counted[1].count, 2);
+        QVERIFY(counted[1].tolerant && counted[1].body == QStringLiteral("4|5"));
     }
 };
 
