@@ -151,7 +151,6 @@ class TestFilterSyntax : public QObject {
         QCOMPARE(entries.size(), std::size_t(1));
         QCOMPARE(entries[0].positions.size(), 1);
         QVERIFY(entries[0].values.contains(1));
-        QVERIFY(!entries[0].values.isEmpty());
         // A very long text is parsed without trouble.
         const QString huge = QString(QStringLiteral("54321|10;")).repeated(100000);
         QCOMPARE(parseEntryList(huge).size(), std::size_t(100000));

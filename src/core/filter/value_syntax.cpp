@@ -60,14 +60,26 @@ QList<QStringView> distinctEntries(QStringView text) {
     return entries;
 }
 
-std::optional<Entry> parseEntry(QStringView entry, ValueForm form) {
+namespace {
+
+// The head of "positions|values" as a position set; nothing when it names no position.
+std::optional<std::pair<attr::PositionSet, QStringView>> positionsAndValues(QStringView entry) {
     const auto parts = headAndValues(entry);
     if (!parts)
         return std::nullopt;
     const attr::PositionSet positions(parts->first);
     if (positions.isEmpty())
         return std::nullopt;
-    return Entry{positions, parseValueList(parts->second, form)};
+    return std::pair{positions, parts->second};
+}
+
+} // namespace
+
+std::optional<Entry> parseEntry(QStringView entry, ValueForm form) {
+    const auto parts = positionsAndValues(entry);
+    if (!parts)
+        return std::nullopt;
+    return Entry{parts->first, parseValueList(parts->second, form)};
 }
 
 std::vector<Entry> parseEntryList(QStringView text, ValueForm form) {
@@ -89,13 +101,10 @@ std::optional<DigitEntry> parseDigitEntry(QStringView entry) {
 }
 
 std::optional<PatternEntry> parsePatternEntry(QStringView entry) {
-    const auto parts = headAndValues(entry);
+    const auto parts = positionsAndValues(entry);
     if (!parts)
         return std::nullopt;
-    const attr::PositionSet positions(parts->first);
-    if (positions.isEmpty())
-        return std::nullopt;
-    return PatternEntry{positions, u',' + parts->second.toString() + u','};
+    return PatternEntry{parts->first, u',' + parts->second.toString() + u','};
 }
 
 std::optional<std::array<attr::DigitMask, 5>> parseFiveGroups(QStringView text) {

@@ -27,7 +27,6 @@ class ValueSet {
         return value >= 0 && value <= kMaxListedValue &&
                bits_.test(static_cast<std::size_t>(value));
     }
-    bool isEmpty() const { return bits_.none(); }
     void add(int value) { bits_.set(static_cast<std::size_t>(value)); }
 
   private:
