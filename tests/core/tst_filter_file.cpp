@@ -98,6 +98,40 @@ class TestFilterFile : public QObject {
         QCOMPARE(cat.control("cmbSWQCmp")->items, (QStringList{">", "=", "<", ">=", "<=", "<>"}));
     }
 
+    void rolesOfTheControls() {
+        using fixture::rowOf;
+        const auto labels = [](const ControlSpec* c) -> QString {
+            return c->caption + u'|' + c->labelAfter;
+        };
+        const ControlSpec* op = rowOf("chkSGBCmp").control(ControlRole::Operator);
+        QCOMPARE(op->name, QStringLiteral("cmbSGBCmp"));
+        QCOMPARE(labels(op), QStringLiteral("个位|万位")); // the left digit first
+        const ControlSpec* window = rowOf("chkSCLSZu").control(ControlRole::Window);
+        QCOMPARE(window->name, QStringLiteral("cmbSCLSZu"));
+        QCOMPARE(labels(window), QStringLiteral("排除近|期"));
+        QCOMPARE(labels(rowOf("chkSTotalWrong").control(ControlRole::VoteLow)),
+                 QStringLiteral("| ≤ 容错总数 ≤"));
+        QCOMPARE(rowOf("chkSTotalWrong").control(ControlRole::VoteHigh)->name,
+                 QStringLiteral("cmbSTotalWrong"));
+        QCOMPARE(labels(rowOf("chkSQ5B").control(ControlRole::Zone)), QStringLiteral("1：|"));
+        // Radios select their class, set fields hold their class in priority order (邻 孤 传).
+        const Catalogue& cat = Catalogue::instance();
+        QCOMPARE(cat.control("rdoSSumDX1")->value, 0);
+        QCOMPARE(cat.control("rdoSSumDX2")->value, 1);
+        QCOMPARE(cat.control("rdoSSumJO1")->value, 1);
+        const ConditionSpec& sets = cat.classSets(ClassFamily::Neighbour);
+        QCOMPARE(sets.button, QStringLiteral("cmdSLGC"));
+        QCOMPARE(cat.control("txtSLCGChuan")->value, 2);
+        QCOMPARE(cat.control("txtSLCGGu")->value, 1);
+        QCOMPARE(cat.classSets(ClassFamily::Repeat).controls.back().name,
+                 QStringLiteral("txtSFGZZhong"));
+        QVERIFY(rowOf("chkSFGZGe").classFamily == ClassFamily::Repeat);
+        QVERIFY(rowOf("chkSZLGC").classFamily == ClassFamily::Neighbour);
+        QVERIFY(cat.control("chkSSum")->kind() == ControlKind::CheckBox);
+        QVERIFY(cat.control("txtSFGZGe")->kind() == ControlKind::Edit);
+        QVERIFY(cat.control("cmbSCLSZu")->kind() == ControlKind::Combo);
+    }
+
     void defaults() {
         const FilterState s = defaultFilterState();
         QCOMPARE(s.pads[0], QStringLiteral("0123456789"));
