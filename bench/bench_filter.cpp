@@ -1,7 +1,7 @@
 // How long a filter run takes over the whole candidate space: no condition, a realistic
-// scheme, every condition of the catalogue, every history row at its largest window, and the
-// realistic scheme through a straightforward evaluator that reads the value texts for every
-// candidate (what the compiled run is measured against).
+// scheme, every condition of the catalogue, every history row at its largest window, entry
+// lists of a megabyte, and the realistic scheme through a straightforward evaluator that reads
+// the value texts for every candidate (what the compiled run is measured against).
 
 #include "core/app/allocator_tuning.h"
 #include "real_history.h"
@@ -91,14 +91,13 @@ FilterState everyCondition() {
     QStringList codes;
     for (int v = 0; v < 100; ++v)
         codes << QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
-    for (const GroupBoxSpec& g : Catalogue::instance().groupBoxes())
-        for (const ConditionSpec& row : g.conditions)
-            for (const ControlSpec& c : row.controls) {
-                if (c.kind == ControlKind::CheckBox && c.name != QStringLiteral("chkSTotalWrong"))
-                    s.setChecked(c.name, true);
-                if (c.kind == ControlKind::Combo && row.syntax == Syntax::History)
-                    s.setIndex(c.name, static_cast<int>(c.items.size()) - 1);
-            }
+    for (const ConditionSpec* row : Catalogue::instance().rows())
+        for (const ControlSpec& c : row->controls) {
+            if (c.kind() == ControlKind::CheckBox && row->syntax != Syntax::Vote)
+                s.setChecked(c.name, true);
+            if (c.role == ControlRole::Window)
+                s.setIndex(c.name, static_cast<int>(c.items.size()) - 1);
+        }
     const auto text = [&s](const char* name, const QString& value) { s.setText(QString::fromLatin1(name), value); };
     for (const char* f : {"txtSSum", "txtSHeWei", "txtSJun", "txtSJOShu", "txtSDXShu", "txtSZhiShu", "txtSTMJS",
                           "txtSTMOS", "txtSTMXS", "txtSTMDS", "txtSC3H", "txtSC4H", "txtSC5H", "txtSC6H", "txtSC7H",
@@ -145,16 +144,27 @@ FilterState everyCondition() {
 // clang-format off
 FilterState historyWindows() {
     FilterState s = defaultFilterState();
-    for (const GroupBoxSpec& g : Catalogue::instance().groupBoxes())
-        for (const ConditionSpec& row : g.conditions)
-            if (row.syntax == Syntax::History) {
-                s.setChecked(row.enableBox, true);
-                s.setChecked(row.toleranceBox, true);
-                s.setIndex(row.controls.back().name, static_cast<int>(row.controls.back().items.size()) - 1);
-            }
+    for (const ConditionSpec* row : Catalogue::instance().rows())
+        if (const ControlSpec* window = row->control(ControlRole::Window)) {
+            s.setChecked(row->enableBox, true);
+            s.setChecked(row->toleranceBox, true);
+            s.setIndex(window->name, static_cast<int>(window->items.size()) - 1);
+        }
     return s;
 }
 // clang-format on
+
+// Entry-list fields each holding a megabyte of the same entry "1|1,2,3;" (个 is 1, 2 or 3).
+FilterState longEntryLists(std::initializer_list<const char*> stems) {
+    const QString entry = QStringLiteral("1|1,2,3;");
+    const QString text = entry.repeated((1 << 20) / entry.size());
+    FilterState s = defaultFilterState();
+    for (const char* stem : stems) {
+        s.setChecked(QStringLiteral("chkS") + QString::fromLatin1(stem), true);
+        s.setText(QStringLiteral("txtS") + QString::fromLatin1(stem), text);
+    }
+    return s;
+}
 
 void runScheme(benchmark::State& bm, const FilterState& scheme) {
     FilterRequest request;
@@ -184,6 +194,13 @@ void BM_FilterEveryCondition(benchmark::State& bm) {
 }
 void BM_FilterHistoryWindows(benchmark::State& bm) {
     runScheme(bm, historyWindows());
+}
+
+void BM_FilterLongEntryList(benchmark::State& bm) {
+    runScheme(bm, longEntryLists({"Sum"}));
+}
+void BM_FilterFiveLongEntryLists(benchmark::State& bm) {
+    runScheme(bm, longEntryLists({"Sum", "HeWei", "Jun", "TMXS", "C7H"}));
 }
 
 // The straightforward evaluator: every candidate reads every enabled row's texts again and
@@ -218,16 +235,17 @@ bool naivePasses(const FilterState& s, const ConditionSpec& row, const attr::Dig
     case Syntax::ChoiceBoxes: {
         const int v = columnValue(row.column, d);
         return std::any_of(row.controls.begin(), row.controls.end(), [&](const ControlSpec& c) {
-            return c.kind == ControlKind::CheckBox && c.name != row.enableBox &&
-                   c.name != row.toleranceBox && c.value == v && s.checked(c.name);
+            return c.role == ControlRole::Choice && c.value == v && s.checked(c.name);
         });
     }
-    case Syntax::RadioPair:
+    case Syntax::RadioPair: {
+        const ControlSpec& first = *row.control(ControlRole::Radio);
         return columnValue(row.column, d) ==
-               (s.checked(row.controls[2].name) ? row.param : 1 - row.param);
+               (s.checked(first.name) ? first.value : 1 - first.value);
+    }
     case Syntax::History: {
-        const int window =
-            std::min<int>(comboValue(s, row.controls.back().name), static_cast<int>(draws.size()));
+        const int window = std::min<int>(comboValue(s, row.control(ControlRole::Window)->name),
+                                         static_cast<int>(draws.size()));
         for (int i = 0; i < window; ++i) {
             const attr::Digits& h = draws[static_cast<std::size_t>(i)];
             const bool related = row.relation == Relation::Equal        ? d == h
@@ -246,10 +264,9 @@ bool naivePasses(const FilterState& s, const ConditionSpec& row, const attr::Dig
 
 std::size_t naiveRun(const FilterState& s, const std::vector<attr::Digits>& draws) {
     std::vector<const ConditionSpec*> rows;
-    for (const GroupBoxSpec& g : Catalogue::instance().groupBoxes())
-        for (const ConditionSpec& row : g.conditions)
-            if (!row.enableBox.isEmpty() && s.checked(row.enableBox) && row.syntax != Syntax::Vote)
-                rows.push_back(&row);
+    for (const ConditionSpec* row : Catalogue::instance().rows())
+        if (!row->enableBox.isEmpty() && s.checked(row->enableBox) && row->syntax != Syntax::Vote)
+            rows.push_back(row);
     std::size_t listed = 0;
     const int high =
         std::min(comboValue(s, QStringLiteral("cmbSTotalWrong")), static_cast<int>(rows.size()));
@@ -290,6 +307,8 @@ BENCHMARK(BM_FilterNoCondition)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterRealistic)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterEveryCondition)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterHistoryWindows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterLongEntryList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterFiveLongEntryLists)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterNaiveRealistic)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
+
 // Filter states written as short settings: "chkSSum" ticks, "-chkSSum" unticks, "rdoS..1"
 // selects a radio button, "txtSSum=..." sets a text, "cmbS..=3" selects an index.
 namespace fixture {
@@ -43,11 +45,19 @@ inline std::vector<pentad::attr::Digits> drawsOf(const std::vector<int>& numbers
 // Every control of the catalogue.
 inline std::vector<const pentad::filter::ControlSpec*> allControls() {
     std::vector<const pentad::filter::ControlSpec*> controls;
-    for (const auto& g : pentad::filter::Catalogue::instance().groupBoxes())
-        for (const auto& c : g.conditions)
-            for (const auto& control : c.controls)
-                controls.push_back(&control);
+    for (const auto* row : pentad::filter::Catalogue::instance().rows())
+        for (const auto& control : row->controls)
+            controls.push_back(&control);
     return controls;
+}
+
+// The row a control or button belongs to.
+inline const pentad::filter::ConditionSpec& rowOf(const QString& name) {
+    for (const auto* row : pentad::filter::Catalogue::instance().rows())
+        if (row->button == name || std::any_of(row->controls.begin(), row->controls.end(),
+                                               [&](const auto& c) { return c.name == name; }))
+            return *row;
+    qFatal("no row has %s", qPrintable(name));
 }
 
 // A state in which every control differs from its default: every other box ticked, texts
@@ -59,7 +69,7 @@ inline pentad::filter::FilterState everyControlChanged() {
     s.pads = {"13579", "0", "", "9876543210", "24"};
     int i = 0;
     for (const ControlSpec* c : allControls()) {
-        switch (c->kind) {
+        switch (c->kind()) {
         case ControlKind::CheckBox: s.setChecked(c->name, i++ % 2 == 0); break;
         case ControlKind::Edit: {
             const QString text = c->name.right(3) + QStringLiteral("|1,2;");

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <bit>
+
 using namespace pentad;
 using namespace pentad::filter;
 
@@ -16,14 +18,28 @@ const std::vector<int> kDraws = {12945, 12345, 13579, 24680, 22222, 33333};
 
 // Whether every check compiled from the settings passes the number.
 bool passes(const QStringList& settings, int number) {
-    const auto checks = compileChecks(fixture::stateOf(settings), fixture::drawsOf(kDraws));
+    const FilterPlan plan = compileFilter(fixture::stateOf(settings), fixture::drawsOf(kDraws));
     PassBlock block;
-    for (const Check& c : checks) {
+    for (const Check& c : plan.checks) {
         c.fill(number / kBlockSize, block);
         if (!block[static_cast<std::size_t>(number % kBlockSize)])
             return false;
     }
     return true;
+}
+
+// The entries written `times` times over, in turn.
+QStringList repeated(const QStringList& entries, int times) {
+    QStringList all;
+    for (int i = 0; i < times; ++i)
+        all += entries;
+    return all;
+}
+
+std::vector<FilterResult> runOf(const QStringList& settings) {
+    FilterRequest request;
+    request.state = fixture::stateOf(settings);
+    return runFilterRequest(request).run.results;
 }
 
 } // namespace
@@ -185,26 +201,91 @@ class TestFilterConditions : public QObject {
 
     void voteUnitsAndTolerance() {
         // A tolerant entry list gives one unit per entry, each with its own mark.
-        auto checks = compileChecks(fixture::stateOf({"chkSCNY", "txtSCNY=C07:0,3,6;C11:1,2-W;"}));
+        const auto checksOf = [](const QStringList& settings) {
+            return compileFilter(fixture::stateOf(settings)).checks;
+        };
+        auto checks = checksOf({"chkSCNY", "txtSCNY=C07:0,3,6;C11:1,2-W;"});
         QCOMPARE(checks.size(), std::size_t(2));
         QVERIFY(!checks[0].tolerant);
         QVERIFY(checks[1].tolerant);
-        checks =
-            compileChecks(fixture::stateOf({"chkSPiPei", "txtSPiPei=1/2/3/4/5|45-W;*/*/*/*/1|1;"}));
+        checks = checksOf({"chkSPiPei", "txtSPiPei=1/2/3/4/5|45-W;*/*/*/*/1|1;"});
         QCOMPARE(checks.size(), std::size_t(2));
         QVERIFY(checks[0].tolerant);
-        QVERIFY(compileChecks(fixture::stateOf({"chkSMoreSZ"})).empty()); // no entries, no unit
-        QVERIFY(compileChecks(fixture::stateOf({"chkSGBCmp", "chkSGBCMPWrong"}))[0].tolerant);
+        QVERIFY(checksOf({"chkSMoreSZ"}).empty()); // no entries, no unit
+        QVERIFY(checksOf({"chkSGBCmp", "chkSGBCMPWrong"})[0].tolerant);
         // 必出号 and 必杀号 take no unit.
-        QVERIFY(compileChecks(fixture::stateOf({"chkSJJB", "txtSJJB=12345;", "chkSJJC"})).empty());
+        QVERIFY(checksOf({"chkSJJB", "txtSJJB=12345;", "chkSJJC"}).empty());
+    }
+
+    void repeatedEntries_data() {
+        QTest::addColumn<QString>("enable");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QStringList>("entries"); // as written, in order
+        QTest::addColumn<QStringList>("others");  // the rest of the state
+        const QStringList vote = {"chkSTotalWrong", "cmbSTotalWrongMin=1", "cmbSTotalWrong=3"};
+        const auto row = [](const char* tag, const char* enable, const char* field,
+                            const QStringList& entries, const QStringList& others = {}) {
+            QTest::newRow(tag) << enable << field << entries << others;
+        };
+        row("sum", "chkSSum", "txtSSum", repeated({"54|3,4,5", "1|2,3"}, 50));
+        row("pattern", "chkSJOLei", "txtSJOLei", repeated({"54|奇偶ＸＸＸ,偶偶ＸＸＸ"}, 100));
+        row("own digit sum", "chkSADSum", "txtSADSum", repeated({"13|4,5,6"}, 100));
+        QStringList distinct; // more than are checked block by block: one table for the field
+        for (int code = 1; code <= 5; ++code)
+            for (int missing = 0; missing < 8; ++missing) {
+                QStringList values;
+                for (int v = 0; v < 10; ++v)
+                    if (v != missing || v == code)
+                        values << QString::number(v);
+                distinct << QString::number(code) + u'|' + values.join(u',');
+            }
+        row("sum, many distinct entries", "chkSSum", "txtSSum", repeated(distinct, 2));
+        QStringList spans; // every set of two positions or more: no 0 beside a 9
+        for (int set = 1; set < 32; ++set)
+            if (std::popcount(unsigned(set)) > 1) {
+                QString codes;
+                for (int code = 5; code >= 1; --code)
+                    if (set >> (code - 1) & 1)
+                        codes += QChar(u'0' + code);
+                spans << codes + QStringLiteral("|0,1,2,3,4,5,6,7,8");
+            }
+        row("span, many distinct entries", "chkSKuaDu", "txtSKuaDu", repeated(spans, 3));
+        // Tolerant entry lists: every writing of an entry is a vote unit of its own.
+        row("more digits", "chkSMoreSZ", "txtSMoreSZ",
+            repeated({"1,3|2-W"}, 60) + QStringList{"5|0-W"} + repeated({"1,3|2-W"}, 3));
+        row("more digits with the vote", "chkSMoreSZ", "txtSMoreSZ",
+            repeated({"1|1-W", "2|0-W", "2|0-W"}, 2), vote);
+        row("remainders, some rejecting", "chkSCNY", "txtSCNY",
+            repeated({"C07:0,3,5-W", "C09:1,2,3,4,5,6,7,8"}, 40));
+        row("matching", "chkSPiPei", "txtSPiPei", repeated({"1/2/3/4/5|2345-W"}, 100));
+    }
+
+    void repeatedEntries() {
+        QFETCH(QString, enable);
+        QFETCH(QString, field);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, others);
+        // As a list counted before equal entries were folded: each entry compiled on its own,
+        // one check for every time it is written.
+        FilterPlan entryByEntry = compileFilter(fixture::stateOf(others));
+        QHash<QString, std::vector<Check>> checksOf;
+        for (const QString& entry : entries) {
+            if (!checksOf.contains(entry))
+                checksOf[entry] =
+                    compileFilter(
+                        fixture::stateOf(others + QStringList{enable, field + u'=' + entry}))
+                        .checks;
+            for (const Check& c : checksOf[entry])
+                entryByEntry.checks.push_back(c);
+        }
+        const auto expected = runFilter(entryByEntry).results;
+        QVERIFY(!expected.empty());
+        QCOMPARE(runOf(others + QStringList{enable, field + u'=' + entries.join(u';') + u';'}),
+                 expected);
     }
 
     void forcedLists() {
-        const auto run = [](const QStringList& settings) {
-            FilterRequest request;
-            request.state = fixture::stateOf(settings);
-            return runFilterRequest(request).run.results;
-        };
+        const auto run = [](const QStringList& settings) { return runOf(settings); };
         // Kept although 和值 rejects it; killed by a five-group entry.
         QCOMPARE(run({"chkSSum", "txtSSum=54321|0;", "chkSJJB", "txtSJJB=12345;"}),
                  (std::vector<FilterResult>{{0, 0}, {12345, 0}}));
@@ -215,6 +296,12 @@ class TestFilterConditions : public QObject {
         QCOMPARE(run({"chkSSum", "txtSSum=54321|45;", "chkSJJB", "txtSJJB=1234567;", "chkSJJC",
                       "txtSJJC=23456;"}),
                  (std::vector<FilterResult>{{12345, 0}, {23456, 0}, {34567, 0}, {99999, 0}}));
+        // A long list marks its numbers once.
+        QCOMPARE(run({"chkSSum", "txtSSum=54321|45;", "chkSJJB",
+                      "txtSJJB=" + QString(QStringLiteral("2/2/2/2/2;12345;")).repeated(50000) +
+                          "1/*/*/*/*;"})
+                     .size(),
+                 std::size_t(10000 + 2)); // 1xxxx (12345 among them), 22222 and 99999
         // With a vote minimum above 0 a kept number is not listed.
         QVERIFY(run({"chkSSum", "txtSSum=54321|0;", "chkSJJB", "txtSJJB=12345;", "chkSTotalWrong",
                      "cmbSTotalWrongMin=1"})

@@ -67,20 +67,23 @@ class TestFilterFile : public QObject {
     }
 
     void rulesOfTheControls() {
+        using fixture::rowOf;
         const Catalogue& cat = Catalogue::instance();
         QCOMPARE(
-            cat.conditionOf("chkSQ5A")->dependents(),
+            rowOf("chkSQ5A").dependents(),
             (QStringList{"chkSQ5AWrong", "txtSQ5A1", "txtSQ5A2", "txtSQ5A3", "txtSQ5A4", "txtSQ5A5",
                          "chkSQ5A0", "chkSQ5A1", "chkSQ5A2", "chkSQ5A3", "chkSQ5A4", "chkSQ5A5"}));
-        QCOMPARE(cat.conditionOf("chkSSum")->dependents(),
+        QCOMPARE(rowOf("chkSSum").dependents(),
                  (QStringList{"chkSSumWrong", "txtSSum", "cmdSSum"}));
-        QCOMPARE(cat.conditionOf("chkSTotalWrong")->dependents(),
+        QCOMPARE(rowOf("chkSTotalWrong").dependents(),
                  (QStringList{"cmbSTotalWrongMin", "cmbSTotalWrong"}));
-        QVERIFY(cat.conditionOf("chkSDMSet")->dependents().isEmpty());
-        QVERIFY(cat.conditionOf("txtSLCGLin")->enableBox.isEmpty()); // always enabled
-        QCOMPARE(cat.conditionOf("cmdSSum")->dialog, QStringLiteral("TfrmSum"));
-        QCOMPARE(cat.conditionOf("cmdSKuaDu")->dialogKind, 3);
-        QCOMPARE(cat.conditionOf("cmdSLGC")->buttonCaption, QStringLiteral("生成邻孤传号码"));
+        QVERIFY(rowOf("chkSDMSet").dependents().isEmpty());
+        QVERIFY(rowOf("txtSLCGLin").enableBox.isEmpty()); // always enabled
+        QVERIFY(rowOf("cmdSSum").dialog->dialog() == SettingDialog::Sum);
+        QVERIFY(rowOf("cmdSKuaDu").dialog->kind<SumKind>() == SumKind::Span);
+        QVERIFY(rowOf("cmdSJJC").dialog->kind<KeepKillKind>() == KeepKillKind::Kill);
+        QVERIFY(!rowOf("chkSSum012").dialog);
+        QCOMPARE(rowOf("cmdSLGC").buttonCaption, QStringLiteral("生成邻孤传号码"));
         for (const char* readOnly :
              {"txtSJOLei", "txtSDXLei", "txtSZHLei", "txtSTMJS", "txtSTMOS", "txtSC3H", "txtSC7H",
               "txtSMoreSZ", "txtSJJB", "txtSJJC", "txtSPiPei", "txtSCP3"})
@@ -93,6 +96,40 @@ class TestFilterFile : public QObject {
         QCOMPARE(cat.control("txtSQ5B2")->maxLength, 2);
         QCOMPARE(cat.control("cmbSHistory")->items.size(), 39);
         QCOMPARE(cat.control("cmbSWQCmp")->items, (QStringList{">", "=", "<", ">=", "<=", "<>"}));
+    }
+
+    void rolesOfTheControls() {
+        using fixture::rowOf;
+        const auto labels = [](const ControlSpec* c) -> QString {
+            return c->caption + u'|' + c->labelAfter;
+        };
+        const ControlSpec* op = rowOf("chkSGBCmp").control(ControlRole::Operator);
+        QCOMPARE(op->name, QStringLiteral("cmbSGBCmp"));
+        QCOMPARE(labels(op), QStringLiteral("个位|万位")); // the left digit first
+        const ControlSpec* window = rowOf("chkSCLSZu").control(ControlRole::Window);
+        QCOMPARE(window->name, QStringLiteral("cmbSCLSZu"));
+        QCOMPARE(labels(window), QStringLiteral("排除近|期"));
+        QCOMPARE(labels(rowOf("chkSTotalWrong").control(ControlRole::VoteLow)),
+                 QStringLiteral("| ≤ 容错总数 ≤"));
+        QCOMPARE(rowOf("chkSTotalWrong").control(ControlRole::VoteHigh)->name,
+                 QStringLiteral("cmbSTotalWrong"));
+        QCOMPARE(labels(rowOf("chkSQ5B").control(ControlRole::Zone)), QStringLiteral("1：|"));
+        // Radios select their class, set fields hold their class in priority order (邻 孤 传).
+        const Catalogue& cat = Catalogue::instance();
+        QCOMPARE(cat.control("rdoSSumDX1")->value, 0);
+        QCOMPARE(cat.control("rdoSSumDX2")->value, 1);
+        QCOMPARE(cat.control("rdoSSumJO1")->value, 1);
+        const ConditionSpec& sets = cat.classSets(ClassFamily::Neighbour);
+        QCOMPARE(sets.button, QStringLiteral("cmdSLGC"));
+        QCOMPARE(cat.control("txtSLCGChuan")->value, 2);
+        QCOMPARE(cat.control("txtSLCGGu")->value, 1);
+        QCOMPARE(cat.classSets(ClassFamily::Repeat).controls.back().name,
+                 QStringLiteral("txtSFGZZhong"));
+        QVERIFY(rowOf("chkSFGZGe").classFamily == ClassFamily::Repeat);
+        QVERIFY(rowOf("chkSZLGC").classFamily == ClassFamily::Neighbour);
+        QVERIFY(cat.control("chkSSum")->kind() == ControlKind::CheckBox);
+        QVERIFY(cat.control("txtSFGZGe")->kind() == ControlKind::Edit);
+        QVERIFY(cat.control("cmbSCLSZu")->kind() == ControlKind::Combo);
     }
 
     void defaults() {

@@ -1,5 +1,6 @@
 #include "core/attributes/number_attributes.h"
 #include "core/filter/engine.h"
+#include "core/filter/key_rule.h"
 #include "core/filter/position_pads.h"
 #include "core/filter/value_syntax.h"
 
@@ -28,15 +29,50 @@ class TestFilterSyntax : public QObject {
         QCOMPARE(toggleDigit("0124", 3), QStringLiteral("01243"));
         QCOMPARE(toggleDigit("01243", 3), QStringLiteral("0124"));
         QCOMPARE(toggleDigit("3303", 3), QStringLiteral("0")); // every occurrence goes
-        QVERIFY(!acceptsTypedDigit("125", u'5'));
-        QVERIFY(acceptsTypedDigit("125", u'6'));
-        QVERIFY(!acceptsTypedDigit("125", u'a'));
         QCOMPARE(applyQuickChoice("13579", QuickChoice::Invert), QStringLiteral("02468"));
         QCOMPARE(applyQuickChoice("", QuickChoice::Invert), kAllDigits);
         QCOMPARE(applyQuickChoice(kAllDigits, QuickChoice::Invert), QString());
         QCOMPARE(applyQuickChoice("97", QuickChoice::Invert), QStringLiteral("01234568"));
         QCOMPARE(applyQuickChoice("1", QuickChoice::Big), QStringLiteral("56789"));
         QCOMPARE(applyQuickChoice("1", QuickChoice::None), QStringLiteral("1"));
+    }
+
+    void typingRules_data() {
+        QTest::addColumn<KeyRule>("rule");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        const auto row = [](const char* tag, KeyRule rule, const char* kept, const char* typed,
+                            bool accepted) {
+            QTest::newRow(tag) << rule << QString::fromUtf8(kept) << QString::fromUtf8(typed)
+                               << accepted;
+        };
+        row("digits and commas", KeyRule::DigitsComma, "1,", "23,4", true);
+        row("no star in a value list", KeyRule::DigitsComma, "", "*", false);
+        row("no bar, semicolon or slash", KeyRule::DigitsComma, "5", "|", false);
+        row("star for 自定义数和", KeyRule::DigitsCommaStar, "13", "*,2", true);
+        row("colon for 单选012路", KeyRule::DigitsColonComma, "", "2:2:1", true);
+        row("no letters for 单选012路", KeyRule::DigitsColonComma, "", "X", false);
+        row("any key", KeyRule::AnyKey, "", "大中小 -W;", true);
+        row("read-only", KeyRule::ReadOnly, "", "1", false);
+        row("a new pad digit", KeyRule::PadDigits, "125", "6", true);
+        row("a pad digit twice", KeyRule::PadDigits, "125", "5", false);
+        row("a pad digit twice in one paste", KeyRule::PadDigits, "", "3073", false);
+        row("no letter on a pad", KeyRule::PadDigits, "125", "a", false);
+        row("banker digit first", KeyRule::BankerDigits, "", "1", true);
+        row("banker digits alternate", KeyRule::BankerDigits, "1", ",3,7", true);
+        row("banker digit after a digit", KeyRule::BankerDigits, "1", "3", false);
+        row("banker comma after a comma", KeyRule::BankerDigits, "1,", ",", false);
+        row("banker digit after a comma", KeyRule::BankerDigits, "1,", "3", true);
+        row("no banker letter", KeyRule::BankerDigits, "", "a", false);
+        row("nothing typed", KeyRule::ReadOnly, "", "", true);
+    }
+    void typingRules() {
+        QFETCH(KeyRule, rule);
+        QFETCH(QString, kept);
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        QCOMPARE(acceptsTyping(rule, kept, typed), accepted);
     }
 
     void candidateSpaces() {
@@ -115,32 +151,41 @@ class TestFilterSyntax : public QObject {
         QCOMPARE(entries.size(), std::size_t(1));
         QCOMPARE(entries[0].positions.size(), 1);
         QVERIFY(entries[0].values.contains(1));
-        QVERIFY(!entries[0].values.isEmpty());
         // A very long text is parsed without trouble.
         const QString huge = QString(QStringLiteral("54321|10;")).repeated(100000);
         QCOMPARE(parseEntryList(huge).size(), std::size_t(100000));
     }
 
     void digitEntries() {
-        const auto entries = parseDigitEntryList(u"13|5,9;x|1;02|0");
-        QCOMPARE(entries.size(), std::size_t(2));
-        QCOMPARE(entries[0].digits, attr::DigitMask(0b1010));
-        QVERIFY(entries[0].values.contains(9));
-        QCOMPARE(entries[1].digits, attr::DigitMask(0b101));
+        const auto entry = parseDigitEntry(u"13|5,9");
+        QVERIFY(entry);
+        QCOMPARE(entry->digits, attr::DigitMask(0b1010));
+        QVERIFY(entry->values.contains(9));
+        QCOMPARE(parseDigitEntry(u"02|0")->digits, attr::DigitMask(0b101));
+        QVERIFY(!parseDigitEntry(u"x|1"));
+        QVERIFY(!parseDigitEntry(u"13"));
     }
 
     void patternEntries() {
-        const auto entries = parsePatternEntryList(u"54|奇偶ＸＸＸ;");
-        QCOMPARE(entries.size(), std::size_t(1));
+        const auto entry = parsePatternEntry(u"54|奇偶ＸＸＸ");
+        QVERIFY(entry);
         const auto parity = [&](int n) {
-            return entries[0].matches(attr::classPatternAt(attr::digitsOf(n), entries[0].positions,
-                                                           attr::PatternFamily::Parity));
+            return entry->matches(attr::classPatternAt(attr::digitsOf(n), entry->positions,
+                                                       attr::PatternFamily::Parity));
         };
         QVERIFY(parity(30123));
         QVERIFY(!parity(31000));
-        const auto two = parsePatternEntryList(u"21|XXX01,XXX20");
-        QVERIFY(two[0].matches(attr::classPatternAt(attr::digitsOf(12334), two[0].positions,
-                                                    attr::PatternFamily::Route)));
+        const auto two = parsePatternEntry(u"21|XXX01,XXX20");
+        QVERIFY(two->matches(attr::classPatternAt(attr::digitsOf(12334), two->positions,
+                                                  attr::PatternFamily::Route)));
+        QVERIFY(!parsePatternEntry(u"9|XXXXX"));
+    }
+
+    void distinctEntries() {
+        QCOMPARE(filter::distinctEntries(u"5|1;4|2;;5|1;4|2;5|1"),
+                 (QList<QStringView>{u"5|1", u"4|2"}));
+        QCOMPARE(filter::distinctEntries(QString(QStringLiteral("54321|10;")).repeated(100000)),
+                 QList<QStringView>{u"54321|10"});
     }
 
     void fiveGroups() {
@@ -162,6 +207,13 @@ class TestFilterSyntax : public QObject {
         QVERIFY(!entries[1].tolerant);
         QVERIFY(entries[2].tolerant);
         QCOMPARE(entries[2].body, QStringLiteral("6|7"));
+        // Equal entries are counted, not repeated; the mark makes another entry.
+        const auto counted = parseTolerantEntries(u"4|5;4|5-W;4|5;4-W|5;4|5");
+        QCOMPARE(counted.size(), std::size_t(2));
+        QCOMPARE(counted[0].count, 3);
+        QVERIFY(!counted[0].tolerant);
+        QCOMPARE(counted[1].count, 2);
+        QVERIFY(counted[1].tolerant && counted[1].body == QStringLiteral("4|5"));
     }
 };
 

@@ -37,17 +37,8 @@ class TestNumberSetDialogs : public QObject {
         QCOMPARE(m.fieldText().count(u';'), 15);
     }
 
-    void bankerDigitsTyping() {
-        QVERIFY(BankerDigitsModel::acceptsKey("", u'1'));
-        QVERIFY(!BankerDigitsModel::acceptsKey("1", u'3'));
-        QVERIFY(BankerDigitsModel::acceptsKey("1", u','));
-        QVERIFY(!BankerDigitsModel::acceptsKey("1,", u','));
-        QVERIFY(BankerDigitsModel::acceptsKey("1,", u'3'));
-        QVERIFY(!BankerDigitsModel::acceptsKey("", u'a'));
-    }
-
     void keepAndKillPads() {
-        KeepKillModel m(2);
+        KeepKillModel m(pentad::filter::KeepKillKind::Kill);
         QCOMPARE(m.title(), QStringLiteral("必杀号设置"));
         m.open("0/0/0/0/0;12345;");
         QCOMPARE(m.entries().size(), 2);

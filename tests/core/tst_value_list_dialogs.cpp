@@ -3,6 +3,9 @@
 #include <QTest>
 
 using namespace pentad::dialogs;
+using pentad::filter::SumKind;
+using pentad::filter::TwoPositionKind;
+using pentad::filter::TypePatternKind;
 
 namespace {
 
@@ -40,7 +43,7 @@ class TestValueListDialogs : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void sumOpensOnTheField() {
-        SumDialogModel m(1);
+        SumDialogModel m(SumKind::Sum);
         m.open("");
         QVERIFY(m.entries().isEmpty());
         QCOMPARE(m.positionString(), QStringLiteral("54321"));
@@ -54,7 +57,7 @@ class TestValueListDialogs : public QObject {
     }
 
     void valuesPerKindAndPositions() {
-        SumDialogModel big(5);
+        SumDialogModel big(SumKind::BigSum);
         big.open("");
         for (int code : {4, 3, 2})
             big.setTicked(code, false); // 万 and 个
@@ -63,22 +66,21 @@ class TestValueListDialogs : public QObject {
         QCOMPARE(checked(big), range(5, 9));
         big.selectRange(9, 5); // start above end: nothing
         QCOMPARE(checked(big), range(5, 9));
-        SumDialogModel odd(7);
+        SumDialogModel odd(SumKind::OddSum);
         odd.open("");
         QCOMPARE(texts(odd), range(0, 37) + (QStringList{"39", "41", "43", "45"}));
-        SumDialogModel remainder(13);
+        SumDialogModel remainder(SumKind::RemainderSum7);
         remainder.open("");
         QCOMPARE(texts(remainder), range(0, 30));
-        SumDialogModel count(16);
+        SumDialogModel count(SumKind::PrimeCount);
         count.open("");
         count.setTicked(1, false);
         QCOMPARE(texts(count), range(0, 4));
-        QCOMPARE(SumDialogModel::caption(9), QStringLiteral("除3余数和设定"));
-        QCOMPARE(SumDialogModel::field(3), QStringLiteral("txtSKuaDu"));
+        QCOMPARE(SumDialogModel::caption(SumKind::RemainderSum3), QStringLiteral("除3余数和设定"));
     }
 
     void quickOperations() {
-        SumDialogModel m(2);
+        SumDialogModel m(SumKind::Tail);
         m.open("");
         m.quickOperation(QuickOperation::Odd);
         QCOMPARE(checked(m), (QStringList{"1", "3", "5", "7", "9"}));
@@ -91,7 +93,7 @@ class TestValueListDialogs : public QObject {
     }
 
     void addChangeAndPick() {
-        SumDialogModel m(1);
+        SumDialogModel m(SumKind::Sum);
         m.open("");
         QCOMPARE(m.add(), QStringLiteral("您还没有进行条件设置。"));
         check(m, {"10", "12"});
@@ -126,7 +128,7 @@ class TestValueListDialogs : public QObject {
     }
 
     void patterns() {
-        PatternDialogModel parity(1);
+        PatternDialogModel parity(TypePatternKind::Parity);
         parity.open("");
         QCOMPARE(texts(parity).size(), 32);
         for (int code : {3, 2, 1})
@@ -136,7 +138,7 @@ class TestValueListDialogs : public QObject {
         check(parity, {"偶奇ＸＸＸ", "奇奇ＸＸＸ"});
         QCOMPARE(parity.add(), QString());
         QCOMPARE(parity.entries(), QStringList{"54|偶奇ＸＸＸ,奇奇ＸＸＸ"});
-        PatternDialogModel routes(4);
+        PatternDialogModel routes(TypePatternKind::Route);
         routes.open("");
         QCOMPARE(texts(routes).size(), 243);
         for (int code : {5, 4, 3})
@@ -146,7 +148,7 @@ class TestValueListDialogs : public QObject {
     }
 
     void twoPositions() {
-        TwoPositionDialogModel m(2);
+        TwoPositionDialogModel m(TwoPositionKind::TwoCode);
         m.open("");
         QCOMPARE(m.positionString(), QStringLiteral("54"));
         QCOMPARE(texts(m).size(), 100);
@@ -160,7 +162,8 @@ class TestValueListDialogs : public QObject {
         QCOMPARE(m.entries(), QStringList{"43|07"});
         QCOMPARE(m.positionString(), QStringLiteral("43")); // positions and values stay
         QCOMPARE(checked(m), QStringList{"07"});
-        QCOMPARE(TwoPositionDialogModel::caption(1), QStringLiteral("更多位差设置"));
+        QCOMPARE(TwoPositionDialogModel::caption(TwoPositionKind::Difference),
+                 QStringLiteral("更多位差设置"));
     }
 
     void digitSums() {

@@ -174,27 +174,24 @@ class TestSettingDialogs : public QObject {
         QCOMPARE(find<QLineEdit>(w, "txtSPiPei")->text(), QStringLiteral("7/7/7/7/7|5;"));
     }
 
-    void everyAvailableButtonOpensItsDialog() {
+    void everyButtonOpensItsDialog() {
         QTemporaryDir home;
         TfrmMain w{app::DataPaths(home.path())};
-        for (const auto& g : filter::Catalogue::instance().groupBoxes())
-            for (const auto& row : g.conditions) {
-                if (row.dialog.isEmpty())
-                    continue;
-                find<QCheckBox>(w, row.enableBox)->setChecked(true);
-                auto* button = find<QPushButton>(w, row.button);
-                if (!button->isEnabled())
-                    continue; // its dialog is still to come
-                QString name;
-                QString title;
-                pressWith(w, row.button, [&](QDialog& d) {
-                    name = d.objectName();
-                    title = d.windowTitle();
-                    d.reject();
-                });
-                QCOMPARE(name, row.dialog);
-                QVERIFY2(!title.isEmpty(), qPrintable(row.button));
-            }
+        for (const filter::ConditionSpec* row : filter::Catalogue::instance().rows()) {
+            if (!row->dialog)
+                continue;
+            find<QCheckBox>(w, row->enableBox)->setChecked(true);
+            QVERIFY2(find<QPushButton>(w, row->button)->isEnabled(), qPrintable(row->button));
+            QString name;
+            QString title;
+            pressWith(w, row->button, [&](QDialog& d) {
+                name = d.objectName();
+                title = d.windowTitle();
+                d.reject();
+            });
+            QCOMPARE(name, filter::dialogClassName(row->dialog->dialog()));
+            QVERIFY2(!title.isEmpty(), qPrintable(row->button));
+        }
         QCOMPARE(find<QDialog>(w, "TfrmTSH")->windowTitle(), QStringLiteral("除N余数设置"));
         QCOMPARE(find<QDialog>(w, "TfrmJO")->windowTitle(),
                  QStringLiteral("质合类型设定")); // the last one opened

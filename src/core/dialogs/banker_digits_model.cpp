@@ -13,15 +13,6 @@ QString BankerDigitsModel::fieldText() const {
     return joinDialogEntries(entries_);
 }
 
-bool BankerDigitsModel::acceptsKey(const QString& current, QChar key) {
-    const bool digit = key >= u'0' && key <= u'9';
-    if (!digit && key != u',')
-        return false;
-    if (current.isEmpty())
-        return true; // the rule only looks at a last character
-    return current.back() == u',' ? digit : !digit;
-}
-
 QString BankerDigitsModel::entryRefusal() const {
     if (digits.isEmpty())
         return QStringLiteral("请输入胆码。");

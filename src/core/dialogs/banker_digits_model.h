@@ -23,9 +23,6 @@ class BankerDigitsModel {
     std::array<bool, 6> counts{};
     bool tolerant = false;
 
-    // The typing rule of the digit field: digits and "," alternate, starting with a digit.
-    static bool acceptsKey(const QString& current, QChar key);
-
     // The refusal, or an empty text when done (the inputs are then cleared).
     QString add();
     QString modify(int index);

@@ -51,96 +51,133 @@ void ChoiceListModel::clear() {
     std::fill(checked_.begin(), checked_.end(), false);
 }
 
-QStringList valueChoices(int kind) {
+QStringList valueChoices(filter::ValueKind kind) {
     using attr::Counted;
+    using filter::ValueKind;
     switch (kind) {
-    case 1:
-    case 2:
-    case 3:
-    case 4: {
+    case ValueKind::TwoCode0:
+    case ValueKind::TwoCode1:
+    case ValueKind::TwoCode2:
+    case ValueKind::TwoCode3: {
         QStringList codes;
         for (int v = 0; v < 100; ++v)
             codes << code(v);
         return codes;
     }
-    case 5: {
+    case ValueKind::GroupTwoCode: {
         QStringList codes;
         for (int a = 0; a < 10; ++a)
             for (int b = a; b < 10; ++b)
                 codes << code(a * 10 + b);
         return codes;
     }
-    case 8: return numberTexts(1, 4);
-    case 9:
-    case 10:
-    case 24:
-    case 25:
-    case 26:
-    case 27:
-    case 28:
-    case 29: return numberTexts(0, 9);
-    case 12: return numberTexts(1, 9);
-    case 17: return offered(Counted::PrimeSum);
-    case 18: return offered(Counted::CompositeSum);
-    case 19:
-    case 20: return numberTexts(0, 135);
-    case 21: return offered(Counted::Route0Sum);
-    case 22: return offered(Counted::Route1Sum);
-    case 23: return offered(Counted::Route2Sum);
-    default: return {};
+    case ValueKind::AdjacentKinds: return numberTexts(1, 4);
+    case ValueKind::MaxAdjacent:
+    case ValueKind::MinAdjacent:
+    case ValueKind::MaxDigit:
+    case ValueKind::MinDigit:
+    case ValueKind::Difference0:
+    case ValueKind::Difference1:
+    case ValueKind::Difference2:
+    case ValueKind::Difference3: return numberTexts(0, 9);
+    case ValueKind::Ac: return numberTexts(1, 9);
+    case ValueKind::PrimeSum: return offered(Counted::PrimeSum);
+    case ValueKind::CompositeSum: return offered(Counted::CompositeSum);
+    case ValueKind::WeightedSum:
+    case ValueKind::ReverseWeightedSum: return numberTexts(0, 135);
+    case ValueKind::RouteSum0: return offered(Counted::Route0Sum);
+    case ValueKind::RouteSum1: return offered(Counted::Route1Sum);
+    case ValueKind::RouteSum2: return offered(Counted::Route2Sum);
     }
-}
-
-QString valueChoicesCaption(int kind) {
-    static const std::pair<int, const char*> captions[] = {
-        {1, "万千二码设定"},  {2, "千百二码设定"},   {3, "百十二码设定"},   {4, "十个二码设定"},
-        {5, "组选二码设定"},  {8, "邻位距数目设定"}, {9, "最大邻位距设定"}, {10, "最小邻位距设定"},
-        {12, "AC 设定"},      {17, "质数和设定"},    {18, "合数和设定"},    {19, "位积和设定"},
-        {20, "反位积和设定"}, {21, "0路数和设定"},   {22, "1路数和设定"},   {23, "2路数和设定"},
-        {24, "最大码设定"},   {25, "最小码设定"},    {26, "万-千设定"},     {27, "千-百设定"},
-        {28, "百-十设定"},    {29, "十-个设定"}};
-    for (const auto& [k, caption] : captions)
-        if (k == kind)
-            return QString::fromUtf8(caption);
     return {};
 }
 
-QStringList groupChoices(int kind) {
-    static const std::array<std::array<const char*, 3>, 4> kSymbols = {
-        {{"小", "中", "大"}, {":", ":", ""}, {"邻", "孤", "传"}, {"复", "隔", "中"}}};
-    if (kind < 4 || kind > 7)
+QString valueChoicesCaption(filter::ValueKind kind) {
+    using filter::ValueKind;
+    switch (kind) {
+    case ValueKind::TwoCode0: return QStringLiteral("万千二码设定");
+    case ValueKind::TwoCode1: return QStringLiteral("千百二码设定");
+    case ValueKind::TwoCode2: return QStringLiteral("百十二码设定");
+    case ValueKind::TwoCode3: return QStringLiteral("十个二码设定");
+    case ValueKind::GroupTwoCode: return QStringLiteral("组选二码设定");
+    case ValueKind::AdjacentKinds: return QStringLiteral("邻位距数目设定");
+    case ValueKind::MaxAdjacent: return QStringLiteral("最大邻位距设定");
+    case ValueKind::MinAdjacent: return QStringLiteral("最小邻位距设定");
+    case ValueKind::Ac: return QStringLiteral("AC 设定");
+    case ValueKind::PrimeSum: return QStringLiteral("质数和设定");
+    case ValueKind::CompositeSum: return QStringLiteral("合数和设定");
+    case ValueKind::WeightedSum: return QStringLiteral("位积和设定");
+    case ValueKind::ReverseWeightedSum: return QStringLiteral("反位积和设定");
+    case ValueKind::RouteSum0: return QStringLiteral("0路数和设定");
+    case ValueKind::RouteSum1: return QStringLiteral("1路数和设定");
+    case ValueKind::RouteSum2: return QStringLiteral("2路数和设定");
+    case ValueKind::MaxDigit: return QStringLiteral("最大码设定");
+    case ValueKind::MinDigit: return QStringLiteral("最小码设定");
+    case ValueKind::Difference0: return QStringLiteral("万-千设定");
+    case ValueKind::Difference1: return QStringLiteral("千-百设定");
+    case ValueKind::Difference2: return QStringLiteral("百-十设定");
+    case ValueKind::Difference3: return QStringLiteral("十-个设定");
+    }
+    return {};
+}
+
+QStringList groupChoices(filter::GroupFormKind kind) {
+    using filter::GroupFormKind;
+    const auto symbolsOf = [](GroupFormKind k) -> std::array<QString, 3> {
+        switch (k) {
+        case GroupFormKind::Size3:
+            return {QStringLiteral("小"), QStringLiteral("中"), QStringLiteral("大")};
+        case GroupFormKind::Route: return {QStringLiteral(":"), QStringLiteral(":"), QString()};
+        case GroupFormKind::Neighbour:
+            return {QStringLiteral("邻"), QStringLiteral("孤"), QStringLiteral("传")};
+        case GroupFormKind::Repeat:
+            return {QStringLiteral("复"), QStringLiteral("隔"), QStringLiteral("中")};
+        }
         return {};
-    const auto& s = kSymbols[static_cast<std::size_t>(kind - 4)];
+    };
+    const std::array<QString, 3> s = symbolsOf(kind);
     QStringList items;
     for (int a = 0; a <= 5; ++a)
         for (int b = 0; b <= 5 - a; ++b)
-            items << QString::number(a) + QString::fromUtf8(s[0]) + QString::number(b) +
-                         QString::fromUtf8(s[1]) + QString::number(5 - a - b) +
-                         QString::fromUtf8(s[2]);
+            items << QString::number(a) + s[0] + QString::number(b) + s[1] +
+                         QString::number(5 - a - b) + s[2];
     return items;
 }
 
-QString groupChoicesCaption(int kind) {
-    static const std::array<const char*, 4> captions = {"组大中小类型设定", "组012路类型设定",
-                                                        "组邻孤传类型设定", "组复隔中类型设定"};
-    return kind >= 4 && kind <= 7 ? QString::fromUtf8(captions[static_cast<std::size_t>(kind - 4)])
-                                  : QString();
+QString groupChoicesCaption(filter::GroupFormKind kind) {
+    using filter::GroupFormKind;
+    switch (kind) {
+    case GroupFormKind::Size3: return QStringLiteral("组大中小类型设定");
+    case GroupFormKind::Route: return QStringLiteral("组012路类型设定");
+    case GroupFormKind::Neighbour: return QStringLiteral("组邻孤传类型设定");
+    case GroupFormKind::Repeat: return QStringLiteral("组复隔中类型设定");
+    }
+    return {};
 }
 
-PatternProductModel::PatternProductModel(int kind) {
+PatternProductModel::PatternProductModel(filter::PatternProductKind kind) {
+    using filter::PatternProductKind;
     switch (kind) {
-    case 3: signs_ = {QStringLiteral("邻"), QStringLiteral("孤"), QStringLiteral("传")}; break;
-    case 4: signs_ = {QStringLiteral("复"), QStringLiteral("隔"), QStringLiteral("中")}; break;
-    default: signs_ = {QStringLiteral("大"), QStringLiteral("中"), QStringLiteral("小")}; break;
+    case PatternProductKind::Size3:
+        signs_ = {QStringLiteral("大"), QStringLiteral("中"), QStringLiteral("小")};
+        break;
+    case PatternProductKind::Neighbour:
+        signs_ = {QStringLiteral("邻"), QStringLiteral("孤"), QStringLiteral("传")};
+        break;
+    case PatternProductKind::Repeat:
+        signs_ = {QStringLiteral("复"), QStringLiteral("隔"), QStringLiteral("中")};
+        break;
     }
 }
 
-QString PatternProductModel::caption(int kind) {
+QString PatternProductModel::caption(filter::PatternProductKind kind) {
+    using filter::PatternProductKind;
     switch (kind) {
-    case 3: return QStringLiteral("单选邻传孤类型设定");
-    case 4: return QStringLiteral("单选复隔中类型设定");
-    default: return QStringLiteral("单选大中小类型设定");
+    case PatternProductKind::Size3: return QStringLiteral("单选大中小类型设定");
+    case PatternProductKind::Neighbour: return QStringLiteral("单选邻传孤类型设定");
+    case PatternProductKind::Repeat: return QStringLiteral("单选复隔中类型设定");
     }
+    return {};
 }
 
 void PatternProductModel::open(const QString& fieldText) {
@@ -150,11 +187,6 @@ void PatternProductModel::open(const QString& fieldText) {
 void PatternProductModel::setTicked(int position, int sign, bool on) {
     if (position >= 0 && position < 5 && sign >= 0 && sign < 3)
         ticked_[static_cast<std::size_t>(position)][static_cast<std::size_t>(sign)] = on;
-}
-
-void PatternProductModel::untickAll() {
-    for (auto& position : ticked_)
-        position.fill(false);
 }
 
 QString PatternProductModel::add() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/filter/setting_dialog.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -33,20 +35,20 @@ class ChoiceListModel {
     std::vector<bool> checked_;
 };
 
-// TfrmWX: the values of kinds 1-5, 8-10, 12, 17-29 (empty for another kind), and titles.
-QStringList valueChoices(int kind);
-QString valueChoicesCaption(int kind);
+// TfrmWX: the values of the kind's attribute, and titles.
+QStringList valueChoices(filter::ValueKind kind);
+QString valueChoicesCaption(filter::ValueKind kind);
 
-// TfrmSDZX: the 21 count patterns of kinds 4-7, and titles.
-QStringList groupChoices(int kind);
-QString groupChoicesCaption(int kind);
+// TfrmSDZX: the 21 count patterns of three classes, and titles.
+QStringList groupChoices(filter::GroupFormKind kind);
+QString groupChoicesCaption(filter::GroupFormKind kind);
 
 // Tfrm012: class signs ticked per position, and the list of five-sign items they add.
 class PatternProductModel {
   public:
-    explicit PatternProductModel(int kind);
+    explicit PatternProductModel(filter::PatternProductKind kind);
 
-    static QString caption(int kind);
+    static QString caption(filter::PatternProductKind kind);
     // The three signs of the kind in box order (大 中 小, 邻 孤 传, 复 隔 中).
     const std::array<QString, 3>& signs() const { return signs_; }
 
@@ -57,7 +59,6 @@ class PatternProductModel {
         return ticked_[static_cast<std::size_t>(position)][static_cast<std::size_t>(sign)];
     }
     void setTicked(int position, int sign, bool on);
-    void untickAll();
 
     // 添加: every combination of one ticked sign per position (万 slowest) not yet listed; the
     // refusal when a position has none.

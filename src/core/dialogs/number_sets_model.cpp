@@ -33,15 +33,15 @@ std::array<bool, 6> countsIn(const QString& text) {
 // --- TfrmLvChu --------------------------------------------------------------------------
 
 QString KeepKillModel::title() const {
-    return kind_ == 2 ? QStringLiteral("必杀号设置") : QStringLiteral("必出号设置");
+    return kills() ? QStringLiteral("必杀号设置") : QStringLiteral("必出号设置");
 }
 
 QString KeepKillModel::combinationCaption() const {
-    return kind_ == 2 ? QStringLiteral("滤除号 组合设置") : QStringLiteral("保留号 组合设置");
+    return kills() ? QStringLiteral("滤除号 组合设置") : QStringLiteral("保留号 组合设置");
 }
 
 QString KeepKillModel::customCaption() const {
-    return kind_ == 2 ? QStringLiteral("滤除号 自定义设置") : QStringLiteral("保留号 自定义设置");
+    return kills() ? QStringLiteral("滤除号 自定义设置") : QStringLiteral("保留号 自定义设置");
 }
 
 void KeepKillModel::open(const QString& fieldText) {

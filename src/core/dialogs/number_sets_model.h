@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/filter/setting_dialog.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,8 +18,8 @@ class KeepKillModel {
   public:
     static constexpr int kAnyPad = 10;
 
-    explicit KeepKillModel(int kind = 1) : kind_(kind) {}
-    void setKind(int kind) { kind_ = kind; }
+    explicit KeepKillModel(filter::KeepKillKind kind = filter::KeepKillKind::Keep) : kind_(kind) {}
+    void setKind(filter::KeepKillKind kind) { kind_ = kind; }
     QString title() const;
     QString combinationCaption() const;
     QString customCaption() const;
@@ -48,8 +50,9 @@ class KeepKillModel {
   private:
     std::optional<QString> makeEntry(QString* refusal) const;
     void clearPads();
+    bool kills() const { return kind_ == filter::KeepKillKind::Kill; }
 
-    int kind_;
+    filter::KeepKillKind kind_;
     std::array<std::array<bool, 11>, 5> pads_{};
     QStringList entries_;
     std::optional<int> picked_;

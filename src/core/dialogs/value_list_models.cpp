@@ -74,20 +74,27 @@ void PositionEntryModel::afterEntryMade() {
 
 // --- TfrmSum ----------------------------------------------------------------------------
 
-QString SumDialogModel::caption(int kind) {
-    static const QStringList captions =
-        texts({"和值设定", "合值设定", "跨度设定", "均值设定", "大数和设定", "小数和设定",
-               "奇数和设定", "偶数和设定", "除3余数和设定", "除4余数和设定", "除5余数和设定",
-               "除6余数和设定", "除7余数和设定", "奇数个数设定", "大数个数设定", "质数个数设定"});
-    return captions.value(kind - 1);
-}
-
-QString SumDialogModel::field(int kind) {
-    static const QStringList fields =
-        texts({"txtSSum", "txtSHeWei", "txtSKuaDu", "txtSJun", "txtSTMDS", "txtSTMXS", "txtSTMJS",
-               "txtSTMOS", "txtSC3H", "txtSC4H", "txtSC5H", "txtSC6H", "txtSC7H", "txtSJOShu",
-               "txtSDXShu", "txtSZhiShu"});
-    return fields.value(kind - 1);
+QString SumDialogModel::caption(filter::SumKind kind) {
+    using filter::SumKind;
+    switch (kind) {
+    case SumKind::Sum: return QStringLiteral("和值设定");
+    case SumKind::Tail: return QStringLiteral("合值设定");
+    case SumKind::Span: return QStringLiteral("跨度设定");
+    case SumKind::Mean: return QStringLiteral("均值设定");
+    case SumKind::BigSum: return QStringLiteral("大数和设定");
+    case SumKind::SmallSum: return QStringLiteral("小数和设定");
+    case SumKind::OddSum: return QStringLiteral("奇数和设定");
+    case SumKind::EvenSum: return QStringLiteral("偶数和设定");
+    case SumKind::RemainderSum3: return QStringLiteral("除3余数和设定");
+    case SumKind::RemainderSum4: return QStringLiteral("除4余数和设定");
+    case SumKind::RemainderSum5: return QStringLiteral("除5余数和设定");
+    case SumKind::RemainderSum6: return QStringLiteral("除6余数和设定");
+    case SumKind::RemainderSum7: return QStringLiteral("除7余数和设定");
+    case SumKind::OddCount: return QStringLiteral("奇数个数设定");
+    case SumKind::BigCount: return QStringLiteral("大数个数设定");
+    case SumKind::PrimeCount: return QStringLiteral("质数个数设定");
+    }
+    return {};
 }
 
 QStringList SumDialogModel::offeredValues() const {
@@ -95,66 +102,80 @@ QStringList SumDialogModel::offeredValues() const {
     if (k < 2)
         return {};
     using attr::ClassSum;
+    using filter::SumKind;
+    const auto classSums = [k](ClassSum c) {
+        return numbers(attr::offeredValues(attr::classSumCounts(c, k)));
+    };
+    // A remainder by r is at most r - 1 per position.
+    const auto remainderSums = [k](int r) { return numberTexts(0, (r - 1) * k); };
     switch (kind_) {
-    case 1: return numberTexts(0, 9 * k);
-    case 2:
-    case 3:
-    case 4: return numberTexts(0, 9);
-    case 5: return numbers(attr::offeredValues(attr::classSumCounts(ClassSum::Big, k)));
-    case 6: return numbers(attr::offeredValues(attr::classSumCounts(ClassSum::Small, k)));
-    case 7: return numbers(attr::offeredValues(attr::classSumCounts(ClassSum::Odd, k)));
-    case 8: return numbers(attr::offeredValues(attr::classSumCounts(ClassSum::Even, k)));
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 13: return numberTexts(0, (kind_ - 7) * k); // remainders by 3..7: at most (r-1) each
-    case 14:
-    case 15:
-    case 16: return numberTexts(0, k);
-    default: return {};
+    case SumKind::Sum: return numberTexts(0, 9 * k);
+    case SumKind::Tail:
+    case SumKind::Span:
+    case SumKind::Mean: return numberTexts(0, 9);
+    case SumKind::BigSum: return classSums(ClassSum::Big);
+    case SumKind::SmallSum: return classSums(ClassSum::Small);
+    case SumKind::OddSum: return classSums(ClassSum::Odd);
+    case SumKind::EvenSum: return classSums(ClassSum::Even);
+    case SumKind::RemainderSum3: return remainderSums(3);
+    case SumKind::RemainderSum4: return remainderSums(4);
+    case SumKind::RemainderSum5: return remainderSums(5);
+    case SumKind::RemainderSum6: return remainderSums(6);
+    case SumKind::RemainderSum7: return remainderSums(7);
+    case SumKind::OddCount:
+    case SumKind::BigCount:
+    case SumKind::PrimeCount: return numberTexts(0, k);
     }
+    return {};
 }
 
 // --- TfrmJO -----------------------------------------------------------------------------
 
-QString PatternDialogModel::caption(int kind) {
-    static const QStringList captions =
-        texts({"奇偶类型设定", "大小类型设定", "质合类型设定", "单选012路类型设定"});
-    return captions.value(kind - 1);
-}
-
-QString PatternDialogModel::field(int kind) {
-    static const QStringList fields = texts({"txtSJOLei", "txtSDXLei", "txtSZHLei", "txtSDan012"});
-    return fields.value(kind - 1);
+QString PatternDialogModel::caption(filter::TypePatternKind kind) {
+    using filter::TypePatternKind;
+    switch (kind) {
+    case TypePatternKind::Parity: return QStringLiteral("奇偶类型设定");
+    case TypePatternKind::Size: return QStringLiteral("大小类型设定");
+    case TypePatternKind::Prime: return QStringLiteral("质合类型设定");
+    case TypePatternKind::Route: return QStringLiteral("单选012路类型设定");
+    }
+    return {};
 }
 
 QStringList PatternDialogModel::offeredValues() const {
     const int k = tickedCount();
-    if (k < 2 || kind_ < 1 || kind_ > 4)
+    if (k < 2)
         return {};
-    static const std::array<std::pair<QChar, QChar>, 3> kSymbols = {
-        {{u'奇', u'偶'}, {u'大', u'小'}, {u'质', u'合'}}};
-    const bool routes = kind_ == 4;
-    const int base = routes ? 3 : 2;
+    // The symbols of the classes 0, 1 and 2 (two-class families have no third), and the filler.
+    using filter::TypePatternKind;
+    struct Symbols {
+        std::array<QChar, 3> ofClass;
+        QChar filler;
+    };
+    const auto symbolsOf = [](TypePatternKind kind) -> Symbols {
+        switch (kind) {
+        case TypePatternKind::Parity: return {{u'偶', u'奇'}, u'Ｘ'};
+        case TypePatternKind::Size: return {{u'小', u'大'}, u'Ｘ'};
+        case TypePatternKind::Prime: return {{u'合', u'质'}, u'Ｘ'};
+        case TypePatternKind::Route: return {{u'0', u'1', u'2'}, u'X'};
+        }
+        return {};
+    };
+    const Symbols symbols = symbolsOf(kind_);
+    const int base = kind_ == TypePatternKind::Route ? 3 : 2;
     int count = 1;
     for (int i = 0; i < k; ++i)
         count *= base;
     QStringList patterns;
     for (int q = 0; q < count; ++q) {
-        QString pattern(5, routes ? QChar(u'X') : QChar(u'Ｘ'));
+        QString pattern(5, symbols.filler);
         // The least significant digit goes on the lowest ticked position.
         int rest = q;
         for (int code = 1; code <= 5; ++code) {
             if (!ticked(code))
                 continue;
-            const int digit = rest % base;
+            pattern[5 - code] = symbols.ofClass[static_cast<std::size_t>(rest % base)];
             rest /= base;
-            const QChar symbol =
-                routes ? QChar(u'0' + digit)
-                       : (digit == 1 ? kSymbols[static_cast<std::size_t>(kind_ - 1)].first
-                                     : kSymbols[static_cast<std::size_t>(kind_ - 1)].second);
-            pattern[5 - code] = symbol;
         }
         patterns << pattern;
     }
@@ -163,23 +184,27 @@ QStringList PatternDialogModel::offeredValues() const {
 
 // --- TfrmMWC ----------------------------------------------------------------------------
 
-QString TwoPositionDialogModel::caption(int kind) {
-    return kind == 1 ? QStringLiteral("更多位差设置") : QStringLiteral("更多2码设置");
-}
-
-QString TwoPositionDialogModel::field(int kind) {
-    return kind == 1 ? QStringLiteral("txtSWHCMore") : QStringLiteral("txtSMore2M");
+QString TwoPositionDialogModel::caption(filter::TwoPositionKind kind) {
+    switch (kind) {
+    case filter::TwoPositionKind::Difference: return QStringLiteral("更多位差设置");
+    case filter::TwoPositionKind::TwoCode: return QStringLiteral("更多2码设置");
+    }
+    return {};
 }
 
 QStringList TwoPositionDialogModel::offeredValues() const {
     if (tickedCount() < 2)
         return {};
-    if (kind_ == 1)
-        return numberTexts(0, 9);
-    QStringList codes;
-    for (int v = 0; v < 100; ++v)
-        codes << QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
-    return codes;
+    switch (kind_) {
+    case filter::TwoPositionKind::Difference: return numberTexts(0, 9);
+    case filter::TwoPositionKind::TwoCode: {
+        QStringList codes;
+        for (int v = 0; v < 100; ++v)
+            codes << QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+        return codes;
+    }
+    }
+    return {};
 }
 
 QString TwoPositionDialogModel::headRefusal() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dialogs/entry_dialog_model.h"
+#include "core/filter/setting_dialog.h"
 
 #include <array>
 
@@ -31,40 +32,37 @@ class PositionEntryModel : public EntryDialogModel {
     std::array<bool, 5> ticked_{};
 };
 
-// TfrmSum: kinds 1..16 (和值 .. 质数个数).
+// TfrmSum: 和值 .. 质数个数.
 class SumDialogModel : public PositionEntryModel {
   public:
-    explicit SumDialogModel(int kind) : kind_(kind) {}
-    static QString caption(int kind);
-    static QString field(int kind);
+    explicit SumDialogModel(filter::SumKind kind) : kind_(kind) {}
+    static QString caption(filter::SumKind kind);
 
   protected:
     QStringList offeredValues() const override;
 
   private:
-    int kind_;
+    filter::SumKind kind_;
 };
 
-// TfrmJO: type patterns, kinds 1 奇偶, 2 大小, 3 质合, 4 单选012路.
+// TfrmJO: type patterns 奇偶, 大小, 质合 and 单选012路.
 class PatternDialogModel : public PositionEntryModel {
   public:
-    explicit PatternDialogModel(int kind) : kind_(kind) {}
-    static QString caption(int kind);
-    static QString field(int kind);
+    explicit PatternDialogModel(filter::TypePatternKind kind) : kind_(kind) {}
+    static QString caption(filter::TypePatternKind kind);
 
   protected:
     QStringList offeredValues() const override;
 
   private:
-    int kind_;
+    filter::TypePatternKind kind_;
 };
 
-// TfrmMWC: exactly two positions; kind 1 更多位差 (0..9), kind 2 更多2码 (00..99).
+// TfrmMWC: exactly two positions; 更多位差 (0..9) or 更多2码 (00..99).
 class TwoPositionDialogModel : public PositionEntryModel {
   public:
-    explicit TwoPositionDialogModel(int kind) : kind_(kind) {}
-    static QString caption(int kind);
-    static QString field(int kind);
+    explicit TwoPositionDialogModel(filter::TwoPositionKind kind) : kind_(kind) {}
+    static QString caption(filter::TwoPositionKind kind);
 
   protected:
     QStringList offeredValues() const override;
@@ -73,7 +71,7 @@ class TwoPositionDialogModel : public PositionEntryModel {
     void afterEntryMade() override {}
 
   private:
-    int kind_;
+    filter::TwoPositionKind kind_;
 };
 
 // TfrmADSum: the digits whose sum counts (自定义数和).

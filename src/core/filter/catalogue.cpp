@@ -7,17 +7,34 @@ namespace pentad::filter {
 QStringList ConditionSpec::dependents() const {
     QStringList names;
     for (const ControlSpec& c : controls)
-        if (c.name != enableBox)
+        if (c.role != ControlRole::Enable)
             names << c.name;
     if (!button.isEmpty() && !enableBox.isEmpty())
         names << button;
     return names;
 }
 
-const ControlSpec* ConditionSpec::control(const QString& name) const {
+const ControlSpec* ConditionSpec::control(ControlRole role) const {
     const auto it = std::find_if(controls.begin(), controls.end(),
-                                 [&](const ControlSpec& c) { return c.name == name; });
+                                 [role](const ControlSpec& c) { return c.role == role; });
     return it == controls.end() ? nullptr : &*it;
+}
+
+ControlKind ControlSpec::kind() const {
+    switch (role) {
+    case ControlRole::Enable:
+    case ControlRole::Tolerance:
+    case ControlRole::Choice: return ControlKind::CheckBox;
+    case ControlRole::Value:
+    case ControlRole::Zone:
+    case ControlRole::ClassSet: return ControlKind::Edit;
+    case ControlRole::Window:
+    case ControlRole::Operator:
+    case ControlRole::VoteLow:
+    case ControlRole::VoteHigh: return ControlKind::Combo;
+    case ControlRole::Radio: return ControlKind::Radio;
+    }
+    return ControlKind::CheckBox;
 }
 
 Catalogue::Catalogue() {
@@ -33,10 +50,9 @@ Catalogue::Catalogue() {
               [&](const auto& a, const auto& b) { return number(a) < number(b); });
     for (const GroupBoxSpec& g : groups_)
         for (const ConditionSpec& c : g.conditions) {
+            rows_.push_back(&c);
             for (const ControlSpec& control : c.controls)
-                index_.insert(control.name, {&c, &control});
-            if (!c.button.isEmpty())
-                index_.insert(c.button, {&c, nullptr});
+                index_.insert(control.name, &control);
         }
 }
 
@@ -54,12 +70,14 @@ std::vector<const GroupBoxSpec*> Catalogue::page(int page) const {
     return boxes;
 }
 
-const ConditionSpec* Catalogue::conditionOf(const QString& controlName) const {
-    return index_.value(controlName).condition;
+const ControlSpec* Catalogue::control(const QString& name) const {
+    return index_.value(name);
 }
 
-const ControlSpec* Catalogue::control(const QString& name) const {
-    return index_.value(name).control;
+const ConditionSpec& Catalogue::classSets(ClassFamily family) const {
+    return **std::find_if(rows_.begin(), rows_.end(), [family](const ConditionSpec* row) {
+        return row->syntax == Syntax::ClassSets && row->classFamily == family;
+    });
 }
 
 QString pageCaption(int page) {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "core/attributes/position_set.h"
+#include "core/filter/key_rule.h"
 #include "core/filter/number_tables.h"
+#include "core/filter/setting_dialog.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // Every filter condition of the ten filter pages and every control it owns, described once.
@@ -16,32 +19,47 @@ namespace pentad::filter {
 
 enum class ControlKind { CheckBox, Edit, Combo, Radio };
 
-// What typing is accepted in an edit field (besides Backspace and Enter).
-enum class KeyRule {
-    DigitsComma,      // digits and ","
-    DigitsCommaStar,  // digits, "," and "*"
-    DigitsColonComma, // digits, ":" and ","
-    AnyKey,
-    ReadOnly, // no typing; only dialogs, files and generate buttons write it
+// What a control does in its row; it decides the control's kind.
+enum class ControlRole {
+    Enable,    // the enable box
+    Tolerance, // the tolerance box
+    Value,     // the value field
+    Choice,    // a choice or position box: `value` is the value or position ordinal it allows
+    Radio,     // a radio button: `value` is the class it selects
+    Window,    // a history row's window combo: the number of latest draws looked at
+    Operator,  // a comparison's operator combo
+    VoteLow,   // the vote's combos: the fewest and the most tolerated failures listed
+    VoteHigh,
+    Zone,     // a zone field of 区间分布: `value` is the zone, 1..5
+    ClassSet, // a set field of 邻孤传 or 复隔中: `value` is its class in priority order, 0..2
 };
 
 struct ControlSpec {
     QString name;
-    ControlKind kind = ControlKind::CheckBox;
-    QString caption;     // a box's or radio's caption, the label in front of a field
-    int value = 0;       // choice and position boxes: the attribute value the box allows
+    ControlRole role = ControlRole::Choice;
+    QString caption;     // a box's or radio's caption; the label in front of a field or combo
+    QString labelAfter;  // the label after a field or combo
+    int value = 0;       // see the role
     QString defaultText; // edit fields
     int maxLength = 0;   // edit fields; 0: no limit of their own
     KeyRule keys = KeyRule::DigitsComma;
     QStringList items;    // combos
     int defaultIndex = 0; // combos
     bool defaultChecked = false;
+
+    ControlKind kind() const;
+};
+
+// The digit classes of the latest draws the rows of 过滤7 use.
+enum class ClassFamily {
+    Neighbour, // 邻孤传
+    Repeat,    // 复隔中
 };
 
 // How a row is evaluated.
 enum class Syntax {
-    None,            // controls only: the set fields of 邻孤传 and 复隔中
-    Option,          // chkSDMSet: read by other rows
+    ClassSets,       // the always-enabled set fields of 邻孤传 or 复隔中, read by its rows
+    DistinctBankers, // the option that banker rows count a digit once: read by them
     Vote,            // chkSTotalWrong and its combos: read by the engine's vote
     EntryList,       // positional measure over each entry's positions
     PatternList,     // class pattern over each entry's positions
@@ -115,20 +133,21 @@ struct ConditionSpec {
     QString valueField;    // empty: none
     QString button;        // the setting or generate button, empty: none
     QString buttonCaption; // "设置", or the generate button's caption
-    QString dialog;        // the setting dialog's class, empty: none
-    int dialogKind = 0;
+    std::optional<DialogSpec> dialog;
     std::vector<ControlSpec> controls; // in the group box's control order, buttons left out
 
-    Syntax syntax = Syntax::None;
+    Syntax syntax = Syntax::ClassSets;
     Positional positional = Positional::None;
     attr::PatternFamily pattern = attr::PatternFamily::Parity;
     Column column = Column::SumParity;
     Relation relation = Relation::None;
-    int param = 0; // remainder divisor; radio class of button 1; compared positions; class set
+    ClassFamily classFamily = ClassFamily::Neighbour;
+    int param = 0; // remainder divisor; compared positions (left * 10 + right); class set
 
     // The controls the enable box enables: all but itself, plus the button.
     QStringList dependents() const;
-    const ControlSpec* control(const QString& name) const;
+    // The first control of the role; null when the row has none.
+    const ControlSpec* control(ControlRole role) const;
 };
 
 struct GroupBoxSpec {
@@ -136,41 +155,40 @@ struct GroupBoxSpec {
     QString caption; // " 和值 "
     int page = 1;    // 1..10: "过滤1" .. "过滤10"
     std::vector<ConditionSpec> conditions;
+    bool resetKeepsTicks = false; // 重置过滤 leaves its boxes as they are
 };
 
 class Catalogue {
   public:
     // The group boxes in numeric order.
     const std::vector<GroupBoxSpec>& groupBoxes() const { return groups_; }
+    // Every row, the group boxes in numeric order.
+    const std::vector<const ConditionSpec*>& rows() const { return rows_; }
     // The group boxes of one page (1..10) in their order on the page.
     std::vector<const GroupBoxSpec*> page(int page) const;
 
-    // The control and row of a control or button name; null for an unknown name.
+    // The control of a name; null for an unknown name.
     const ControlSpec* control(const QString& name) const;
-    const ConditionSpec* conditionOf(const QString& controlName) const;
+    // The set fields of a family.
+    const ConditionSpec& classSets(ClassFamily family) const;
 
     static const Catalogue& instance();
 
   private:
     Catalogue();
     std::vector<GroupBoxSpec> groups_; // by number
-    std::vector<QString> pageOrder_;   // group box names as the pages show them
-    struct Place {
-        const ConditionSpec* condition = nullptr;
-        const ControlSpec* control = nullptr; // null for a button
-    };
-    QHash<QString, Place> index_;
+    std::vector<const ConditionSpec*> rows_;
+    std::vector<QString> pageOrder_; // group box names as the pages show them
+    QHash<QString, const ControlSpec*> index_;
 };
 
 inline constexpr int kPageCount = 10;
 QString pageCaption(int page); // "过滤1"
 
-// The five pad fields, 万 .. 个, and the radio buttons a filter file records on lines 7-9.
+// The five pad fields, 万 .. 个.
 inline const QStringList kPadFields = {QStringLiteral("txtSW"), QStringLiteral("txtSQ"),
                                        QStringLiteral("txtSB"), QStringLiteral("txtSS"),
                                        QStringLiteral("txtSG")};
-inline const QStringList kRadioStems = {QStringLiteral("SumJO"), QStringLiteral("SumDX"),
-                                        QStringLiteral("HWZhi")};
 
 // Page builders (one file per group of pages).
 std::vector<GroupBoxSpec> pagesOneToThree();

@@ -9,20 +9,30 @@ using namespace rows;
 
 namespace {
 
-const QString kValues = QStringLiteral("TfrmWX");
-
 Row history(const char* caption, const char* stem, Relation r, const std::vector<int>& windows,
             int selected) {
     const QString s = QString::fromLatin1(stem);
-    return Row(QString::fromUtf8(caption), s, Syntax::History)
-        .control(numberCombo(QStringLiteral("cmbS") + s, windows, selected))
-        .relation(r);
+    ControlSpec window =
+        numberCombo(QStringLiteral("cmbS") + s, ControlRole::Window, windows, selected);
+    window.caption = QStringLiteral("排除近");
+    window.labelAfter = QStringLiteral("期");
+    return Row(QString::fromUtf8(caption), s, Syntax::History).add(window).relation(r);
 }
 
-Row valueList(const char* caption, const char* stem, Column c, int kind) {
+Row vote() {
+    ControlSpec low =
+        numberCombo(QStringLiteral("cmbSTotalWrongMin"), ControlRole::VoteLow, range(0, 9), 0);
+    low.labelAfter = QStringLiteral(" ≤ 容错总数 ≤");
+    return Row(QStringLiteral("容错总数"), QStringLiteral("TotalWrong"), Syntax::Vote)
+        .tolerance({})
+        .add(low)
+        .add(numberCombo(QStringLiteral("cmbSTotalWrong"), ControlRole::VoteHigh, range(1, 10), 4));
+}
+
+Row valueList(const char* caption, const char* stem, Column c, ValueKind kind) {
     return Row(QString::fromUtf8(caption), QString::fromLatin1(stem), Syntax::ValueList)
         .field()
-        .dialog(kValues, kind)
+        .dialog(kind)
         .column(c);
 }
 
@@ -34,11 +44,11 @@ Row countBoxes(const char* caption, const char* stem, Column c, const std::vecto
 }
 
 Row noToleranceList(const char* caption, const char* stem, Syntax syntax, KeyRule keys,
-                    const char* dialog, int kind = 0) {
+                    DialogSpec dialog) {
     return Row(QString::fromUtf8(caption), QString::fromLatin1(stem), syntax)
         .tolerance({})
         .field(keys)
-        .dialog(QString::fromLatin1(dialog), kind);
+        .dialog(dialog);
 }
 
 } // namespace
@@ -67,21 +77,23 @@ std::vector<GroupBoxSpec> pagesEightToTen() {
         history("直选3码", "CLSD3", Relation::MatchThree, range(1, 12), 4),
     }));
     pages.push_back(group(21, QStringLiteral(" 邻位间距 "), 9, {
-        valueList("最大邻位距", "ZDLWJ", Column::MaxAdjacent, 9),
-        valueList("最小邻位距", "ZXLWJ", Column::MinAdjacent, 10),
-        valueList("邻位距数目", "LJJS", Column::AdjacentKinds, 8),
+        valueList("最大邻位距", "ZDLWJ", Column::MaxAdjacent, ValueKind::MaxAdjacent),
+        valueList("最小邻位距", "ZXLWJ", Column::MinAdjacent, ValueKind::MinAdjacent),
+        valueList("邻位距数目", "LJJS", Column::AdjacentKinds, ValueKind::AdjacentKinds),
     }));
-    pages.push_back(group(22, QStringLiteral(" 除N余数 "), 9, {
-        noToleranceList("除N余数", "CNY", Syntax::Remainders, KeyRule::DigitsComma, "TfrmTSH"),
-    }));
+    GroupBoxSpec remainders = group(22, QStringLiteral(" 除N余数 "), 9, {
+        noToleranceList("除N余数", "CNY", Syntax::Remainders, KeyRule::DigitsComma, DialogSpec(SettingDialog::Remainder)),
+    });
+    remainders.resetKeepsTicks = true;
+    pages.push_back(std::move(remainders));
     pages.push_back(group(17, QStringLiteral(" 交集处理 "), 10, {
-        noToleranceList("必出号", "JJB", Syntax::ForcedKeep, KeyRule::ReadOnly, "TfrmLvChu", 1),
-        noToleranceList("必杀号", "JJC", Syntax::ForcedKill, KeyRule::ReadOnly, "TfrmLvChu", 2),
-        noToleranceList("号码匹配", "PiPei", Syntax::Matching, KeyRule::ReadOnly, "TfrmPiPei"),
+        noToleranceList("必出号", "JJB", Syntax::ForcedKeep, KeyRule::ReadOnly, KeepKillKind::Keep),
+        noToleranceList("必杀号", "JJC", Syntax::ForcedKill, KeyRule::ReadOnly, KeepKillKind::Kill),
+        noToleranceList("号码匹配", "PiPei", Syntax::Matching, KeyRule::ReadOnly, DialogSpec(SettingDialog::Matching)),
     }));
     pages.push_back(group(11, QStringLiteral(" 其他 "), 10, {
         Row(QStringLiteral("排列3排除"), QStringLiteral("CP3"), Syntax::FrontThree)
-            .field(KeyRule::ReadOnly).dialog(QStringLiteral("TfrmLvP3")),
+            .field(KeyRule::ReadOnly).dialog(DialogSpec(SettingDialog::FrontThree)),
         countBoxes("连号个数", "Lian", Column::ConsecutiveCount, {0, 2, 3, 4, 5}),
         countBoxes("同号个数", "Tong", Column::SameCount, {0, 2, 3, 4, 5}),
         countBoxes("连号组数", "LianZu", Column::ConsecutiveGroups, range(0, 2)),
@@ -89,15 +101,10 @@ std::vector<GroupBoxSpec> pagesEightToTen() {
     }));
     pages.push_back(group(7, QStringLiteral(" 跨度 "), 10, {
         Row(QStringLiteral("跨度"), QStringLiteral("KuaDu"), Syntax::EntryList)
-            .field().dialog(QStringLiteral("TfrmSum"), 3).positional(Positional::Span),
-        valueList("AC值", "AC", Column::AcValue, 12),
+            .field().dialog(SumKind::Span).positional(Positional::Span),
+        valueList("AC值", "AC", Column::AcValue, ValueKind::Ac),
     }));
-    pages.push_back(group(14, QStringLiteral(" 数量表决 "), 10, {
-        Row(QStringLiteral("容错总数"), QStringLiteral("TotalWrong"), Syntax::Vote)
-            .tolerance({})
-            .control(numberCombo(QStringLiteral("cmbSTotalWrongMin"), range(0, 9), 0))
-            .control(numberCombo(QStringLiteral("cmbSTotalWrong"), range(1, 10), 4)),
-    }));
+    pages.push_back(group(14, QStringLiteral(" 数量表决 "), 10, {vote()}));
     return pages;
 }
 // clang-format on

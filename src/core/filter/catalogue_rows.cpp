@@ -8,39 +8,20 @@ namespace {
 const QString kDialogButtonCaption = QStringLiteral("设置");
 }
 
-ControlSpec box(const QString& name, const QString& caption, int value) {
+ControlSpec control(const QString& name, ControlRole role, const QString& caption, int value) {
     ControlSpec c;
     c.name = name;
-    c.kind = ControlKind::CheckBox;
+    c.role = role;
     c.caption = caption;
     c.value = value;
     return c;
 }
 
-ControlSpec edit(const QString& name, const QString& caption, KeyRule keys,
-                 const QString& defaultText, int maxLength) {
-    ControlSpec c;
-    c.name = name;
-    c.kind = ControlKind::Edit;
-    c.caption = caption;
-    c.keys = keys;
-    c.defaultText = defaultText;
-    c.maxLength = maxLength;
-    return c;
-}
-
-QStringList numberTexts(const std::vector<int>& values) {
-    QStringList texts;
+ControlSpec numberCombo(const QString& name, ControlRole role, const std::vector<int>& values,
+                        int selected) {
+    ControlSpec c = control(name, role);
     for (int v : values)
-        texts << QString::number(v);
-    return texts;
-}
-
-ControlSpec numberCombo(const QString& name, const std::vector<int>& values, int selected) {
-    ControlSpec c;
-    c.name = name;
-    c.kind = ControlKind::Combo;
-    c.items = numberTexts(values);
+        c.items << QString::number(v);
     const auto it = std::find(values.begin(), values.end(), selected);
     c.defaultIndex = it == values.end() ? 0 : static_cast<int>(it - values.begin());
     return c;
@@ -82,15 +63,15 @@ Row& Row::tickedAtStart() {
 
 Row& Row::field(KeyRule keys) {
     spec_.valueField = QStringLiteral("txtS") + stem_;
-    field_ = edit(spec_.valueField, {}, keys);
+    field_ = control(spec_.valueField, ControlRole::Value);
+    field_->keys = keys;
     return *this;
 }
 
-Row& Row::dialog(const QString& className, int kind) {
+Row& Row::dialog(DialogSpec dialog) {
     spec_.button = QStringLiteral("cmdS") + stem_;
     spec_.buttonCaption = kDialogButtonCaption;
-    spec_.dialog = className;
-    spec_.dialogKind = kind;
+    spec_.dialog = dialog;
     return *this;
 }
 
@@ -102,13 +83,14 @@ Row& Row::button(const QString& name, const QString& caption) {
 
 Row& Row::boxes(const QString& prefix, const std::vector<int>& values) {
     for (int v : values)
-        extras_.push_back(box(prefix + QString::number(v), QString::number(v), v));
+        extras_.push_back(
+            control(prefix + QString::number(v), ControlRole::Choice, QString::number(v), v));
     return *this;
 }
 
 Row& Row::namedBoxes(const QString& prefix, const std::vector<std::pair<int, QString>>& values) {
     for (const auto& [v, caption] : values)
-        extras_.push_back(box(prefix + QString::number(v), caption, v));
+        extras_.push_back(control(prefix + QString::number(v), ControlRole::Choice, caption, v));
     return *this;
 }
 
@@ -121,22 +103,16 @@ Row& Row::positionBoxes(const QString& prefix) {
 }
 
 Row& Row::radios(const QString& first, const QString& second, int firstClass) {
-    ControlSpec one;
-    one.kind = ControlKind::Radio;
-    one.name = QStringLiteral("rdoS") + stem_ + QStringLiteral("1");
-    one.caption = first;
+    ControlSpec one = control(QStringLiteral("rdoS") + stem_ + QStringLiteral("1"),
+                              ControlRole::Radio, first, firstClass);
     one.defaultChecked = true;
-    ControlSpec two = one;
-    two.name = QStringLiteral("rdoS") + stem_ + QStringLiteral("2");
-    two.caption = second;
-    two.defaultChecked = false;
     extras_.push_back(one);
-    extras_.push_back(two);
-    spec_.param = firstClass;
+    extras_.push_back(control(QStringLiteral("rdoS") + stem_ + QStringLiteral("2"),
+                              ControlRole::Radio, second, 1 - firstClass));
     return *this;
 }
 
-Row& Row::control(ControlSpec c) {
+Row& Row::add(ControlSpec c) {
     extras_.push_back(std::move(c));
     return *this;
 }
@@ -162,6 +138,11 @@ Row& Row::relation(Relation r) {
     return *this;
 }
 
+Row& Row::classFamily(ClassFamily f) {
+    spec_.classFamily = f;
+    return *this;
+}
+
 Row& Row::param(int p) {
     spec_.param = p;
     return *this;
@@ -170,10 +151,11 @@ Row& Row::param(int p) {
 Row::operator ConditionSpec() const {
     ConditionSpec c = spec_;
     if (!c.enableBox.isEmpty()) {
-        c.controls.push_back(box(c.enableBox, c.caption));
+        c.controls.push_back(control(c.enableBox, ControlRole::Enable, c.caption));
         c.controls.back().defaultChecked = enableTicked_;
         if (!c.toleranceBox.isEmpty())
-            c.controls.push_back(box(c.toleranceBox, QStringLiteral("容错")));
+            c.controls.push_back(
+                control(c.toleranceBox, ControlRole::Tolerance, QStringLiteral("容错")));
     }
     if (field_)
         c.controls.push_back(*field_);

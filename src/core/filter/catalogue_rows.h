@@ -8,12 +8,11 @@
 // Short forms for the rows of the catalogue's page files.
 namespace pentad::filter::rows {
 
-ControlSpec box(const QString& name, const QString& caption, int value = 0);
-ControlSpec edit(const QString& name, const QString& caption, KeyRule keys = KeyRule::DigitsComma,
-                 const QString& defaultText = {}, int maxLength = 0);
+ControlSpec control(const QString& name, ControlRole role, const QString& caption = {},
+                    int value = 0);
 // A combo whose items are the decimal values; `selected` names the item selected at start.
-ControlSpec numberCombo(const QString& name, const std::vector<int>& values, int selected);
-QStringList numberTexts(const std::vector<int>& values);
+ControlSpec numberCombo(const QString& name, ControlRole role, const std::vector<int>& values,
+                        int selected);
 std::vector<int> range(int from, int to, int step = 1);
 std::vector<int> joined(std::vector<int> a, const std::vector<int>& b);
 
@@ -26,18 +25,20 @@ class Row {
     Row& enableBox(const QString& name);
     Row& tickedAtStart();                            // the enable box starts ticked
     Row& field(KeyRule keys = KeyRule::DigitsComma); // txtS + stem; a second call changes the rule
-    Row& dialog(const QString& className, int kind = 0);
+    Row& dialog(DialogSpec dialog);                  // cmdS + stem, captioned "设置"
     Row& button(const QString& name, const QString& caption);
     Row& boxes(const QString& prefix, const std::vector<int>& values); // captions are the values
     Row& namedBoxes(const QString& prefix, const std::vector<std::pair<int, QString>>& values);
     Row& positionBoxes(const QString& prefix); // prefix + 1..5 captioned 万 千 百 十 个
+    // rdoS + stem + 1 and 2, selecting the classes firstClass and 1 - firstClass.
     Row& radios(const QString& first, const QString& second, int firstClass);
-    Row& control(ControlSpec c);
+    Row& add(ControlSpec c);
 
     Row& positional(Positional p, int param = 0);
     Row& pattern(attr::PatternFamily k);
     Row& column(Column c);
     Row& relation(Relation r);
+    Row& classFamily(ClassFamily f);
     Row& param(int p);
 
     operator ConditionSpec() const; // NOLINT: rows are written as plain values in the tables

@@ -16,12 +16,6 @@ namespace {
 
 using attr::DigitMask;
 
-// The set fields of 邻孤传 and 复隔中 in the priority order of their classes.
-const std::array<std::array<QString, 3>, 2> kSetFields = {{
-    {QStringLiteral("txtSLCGLin"), QStringLiteral("txtSLCGGu"), QStringLiteral("txtSLCGChuan")},
-    {QStringLiteral("txtSFGZFu"), QStringLiteral("txtSFGZGe"), QStringLiteral("txtSFGZZhong")},
-}};
-
 QString size3PatternText(int code) {
     static const std::array<QChar, 3> kSymbols = {u'小', u'中', u'大'};
     QString text(5, u' ');
@@ -43,20 +37,30 @@ QString formText(Column c, int value) {
 class Compiler {
   public:
     Compiler(const FilterState& state, const std::vector<attr::Digits>& draws)
-        : s_(state), draws_(draws) {}
+        : s_(state), draws_(draws) {
+        const auto& rows = Catalogue::instance().rows();
+        const auto option = std::find_if(rows.begin(), rows.end(), [](const ConditionSpec* row) {
+            return row->syntax == Syntax::DistinctBankers;
+        });
+        distinctBankers_ = s_.checked((*option)->enableBox);
+    }
 
     void add(const ConditionSpec& row) {
         if (row.enableBox.isEmpty() || !s_.checked(row.enableBox))
             return;
         const bool tolerant = !row.toleranceBox.isEmpty() && s_.checked(row.toleranceBox);
         const QString field = row.valueField.isEmpty() ? QString() : s_.text(row.valueField);
-        const auto push = [&](Fill fill) { checks_.push_back({std::move(fill), tolerant}); };
+        const auto push = [&](Fill fill) { plan_.checks.push_back({std::move(fill), tolerant}); };
         switch (row.syntax) {
-        case Syntax::None:
-        case Syntax::Option:
+        case Syntax::ClassSets:
+        case Syntax::DistinctBankers: return;
         case Syntax::Vote:
-        case Syntax::ForcedKeep:
-        case Syntax::ForcedKill: return;
+            plan_.voteOn = true;
+            plan_.voteMin = comboValue(s_, row.control(ControlRole::VoteLow)->name);
+            plan_.voteMax = comboValue(s_, row.control(ControlRole::VoteHigh)->name);
+            return;
+        case Syntax::ForcedKeep: plan_.keep = forcedListFill(field); return;
+        case Syntax::ForcedKill: plan_.kill = forcedListFill(field); return;
         case Syntax::EntryList: return push(entryListFill(row.positional, row.param, field));
         case Syntax::PatternList: return push(patternListFill(row.pattern, field));
         case Syntax::DigitEntryList: return push(digitEntryListFill(field));
@@ -74,29 +78,29 @@ class Compiler {
         case Syntax::BankerCount: {
             const DigitMask set = attr::digitMaskOf(field);
             return push([set, allowed = tickedValues(row),
-                         distinct = distinctBankers()](int block, PassBlock& out) {
+                         distinct = distinctBankers_](int block, PassBlock& out) {
                 fillBankerHits(block, out, set, distinct,
                                [&allowed](int hits) { return allowed.contains(hits); });
             });
         }
-        case Syntax::MoreDigits: return append(moreDigitsChecks(field, distinctBankers()));
+        case Syntax::MoreDigits: return append(moreDigitsChecks(field, distinctBankers_));
         case Syntax::GroupTwoCode:
             return push(groupTwoCodeFill(parseValueList(field, ValueForm::TwoDigitCode)));
         case Syntax::ClassCount: return push(classCountFill(row));
-        case Syntax::ClassGroup: return push(classFormFill(row, field, true));
-        case Syntax::ClassPattern: return push(classFormFill(row, field, false));
+        case Syntax::ClassGroup: return push(classFormFill(row.classFamily, field, true));
+        case Syntax::ClassPattern: return push(classFormFill(row.classFamily, field, false));
         case Syntax::Remainders: return append(remainderChecks(field));
         case Syntax::Matching: return append(matchingChecks(field));
         case Syntax::FrontThree: return push(frontThreeFill(field));
         case Syntax::History: {
-            const int window = std::clamp(comboValue(s_, row.controls.back().name), 0,
+            const int window = std::clamp(comboValue(s_, row.control(ControlRole::Window)->name), 0,
                                           static_cast<int>(draws_.size()));
             return push(historyFill(row.relation, {draws_.begin(), draws_.begin() + window}));
         }
         }
     }
 
-    std::vector<Check> take() { return std::move(checks_); }
+    FilterPlan take() { return std::move(plan_); }
 
   private:
     static Fill columnFill(Column c, ValueSet allowed) {
@@ -107,32 +111,26 @@ class Compiler {
 
     void append(std::vector<Check> more) {
         for (Check& c : more)
-            checks_.push_back(std::move(c));
+            plan_.checks.push_back(std::move(c));
     }
-
-    bool distinctBankers() const { return s_.checked(QStringLiteral("chkSDMSet")); }
 
     // The values of the ticked choice or position boxes.
     ValueSet tickedValues(const ConditionSpec& row) const {
         ValueSet values;
         for (const ControlSpec& c : row.controls)
-            if (c.kind == ControlKind::CheckBox && c.name != row.enableBox &&
-                c.name != row.toleranceBox && s_.checked(c.name))
+            if (c.role == ControlRole::Choice && s_.checked(c.name))
                 values.add(c.value);
         return values;
     }
 
-    // The class of the selected radio button (param is the first button's); none selected
-    // allows nothing.
+    // The class of the selected radio button; none selected allows nothing.
     ValueSet radioClass(const ConditionSpec& row) const {
         ValueSet values;
-        const auto radios =
-            std::find_if(row.controls.begin(), row.controls.end(),
-                         [](const ControlSpec& c) { return c.kind == ControlKind::Radio; });
-        if (s_.checked(radios->name))
-            values.add(row.param);
-        else if (s_.checked((radios + 1)->name))
-            values.add(1 - row.param);
+        for (const ControlSpec& c : row.controls)
+            if (c.role == ControlRole::Radio && s_.checked(c.name)) {
+                values.add(c.value);
+                break;
+            }
         return values;
     }
 
@@ -158,7 +156,7 @@ class Compiler {
     }
 
     Fill comparisonFill(const ConditionSpec& row) const {
-        const int op = s_.index(row.controls.back().name);
+        const int op = s_.index(row.control(ControlRole::Operator)->name);
         const std::size_t left = static_cast<std::size_t>(row.param / 10);
         const std::size_t right = static_cast<std::size_t>(row.param % 10);
         // Which digit pairs (left, right) hold the relation, then the two digits folded
@@ -186,15 +184,13 @@ class Compiler {
     Fill zoneFill(const ConditionSpec& row) const {
         // Each digit's zone bit: the first zone whose field holds it, none when no zone does.
         std::array<unsigned, 10> zoneBit{};
-        int zone = 0;
         for (const ControlSpec& c : row.controls) {
-            if (c.kind != ControlKind::Edit)
+            if (c.role != ControlRole::Zone)
                 continue;
             const DigitMask mask = attr::digitMaskOf(s_.text(c.name));
             for (int d = 0; d < 10; ++d)
                 if (zoneBit[static_cast<std::size_t>(d)] == 0 && attr::inMask(mask, d))
-                    zoneBit[static_cast<std::size_t>(d)] = 1u << zone;
-            ++zone;
+                    zoneBit[static_cast<std::size_t>(d)] = 1u << (c.value - 1);
         }
         return [zoneBit, allowed = tickedValues(row)](int block, PassBlock& out) {
             fillFolded(
@@ -236,22 +232,16 @@ class Compiler {
         };
     }
 
-    attr::ClassSets classSets(const ConditionSpec& row) const {
+    // The digits of the family's set fields, in the priority order of the classes.
+    attr::ClassSets classSets(ClassFamily family) const {
         attr::ClassSets sets;
-        const auto& fields = kSetFields[static_cast<std::size_t>(
-            row.syntax == Syntax::ClassCount ? familyOf(row) : row.param)];
-        for (std::size_t k = 0; k < 3; ++k)
-            sets.sets[k] = attr::digitMaskOf(s_.text(fields[k]));
+        for (const ControlSpec& c : Catalogue::instance().classSets(family).controls)
+            sets.sets[static_cast<std::size_t>(c.value)] = attr::digitMaskOf(s_.text(c.name));
         return sets;
     }
 
-    // Which family a count row belongs to: its box names start like the family's fields.
-    static int familyOf(const ConditionSpec& row) {
-        return row.enableBox.startsWith(QStringLiteral("chkSLCG")) ? 0 : 1;
-    }
-
     Fill classCountFill(const ConditionSpec& row) const {
-        const DigitMask set = classSets(row).sets[static_cast<std::size_t>(row.param)];
+        const DigitMask set = classSets(row.classFamily).sets[static_cast<std::size_t>(row.param)];
         return [set, allowed = tickedValues(row)](int block, PassBlock& out) {
             fillBankerHits(block, out, set, false,
                            [&allowed](int hits) { return allowed.contains(hits); });
@@ -260,9 +250,10 @@ class Compiler {
 
     // 组选 (group): the class counts a*100+b*10+c; 单选 (pattern): per position its class+1
     // (0 for a digit in no set) in base 4. The field must hold the form's text.
-    Fill classFormFill(const ConditionSpec& row, const QString& field, bool group) const {
-        const attr::ClassSets sets = classSets(row);
-        const QString& symbols = row.param == 0 ? attr::kNeighbourSymbols : attr::kRepeatSymbols;
+    Fill classFormFill(ClassFamily family, const QString& field, bool group) const {
+        const attr::ClassSets sets = classSets(family);
+        const QString& symbols =
+            family == ClassFamily::Neighbour ? attr::kNeighbourSymbols : attr::kRepeatSymbols;
         std::array<int, 10> classOf{};
         for (int d = 0; d < 10; ++d)
             classOf[static_cast<std::size_t>(d)] =
@@ -300,7 +291,8 @@ class Compiler {
 
     const FilterState& s_;
     const std::vector<attr::Digits>& draws_;
-    std::vector<Check> checks_;
+    bool distinctBankers_ = false;
+    FilterPlan plan_;
 };
 
 } // namespace
@@ -314,26 +306,12 @@ int comboValue(const FilterState& state, const QString& comboName) {
     return combo->items[index].toInt();
 }
 
-std::vector<Check> compileChecks(const FilterState& state,
-                                 const std::vector<attr::Digits>& newestDraws) {
-    Compiler compiler(state, newestDraws);
-    for (const GroupBoxSpec& g : Catalogue::instance().groupBoxes())
-        for (const ConditionSpec& row : g.conditions)
-            compiler.add(row);
-    return compiler.take();
-}
-
 FilterPlan compileFilter(const FilterState& state, const std::vector<attr::Digits>& newestDraws) {
-    FilterPlan plan;
+    Compiler compiler(state, newestDraws);
+    for (const ConditionSpec* row : Catalogue::instance().rows())
+        compiler.add(*row);
+    FilterPlan plan = compiler.take();
     plan.pads = state.pads;
-    plan.checks = compileChecks(state, newestDraws);
-    if (state.checked(QStringLiteral("chkSJJB")))
-        plan.keep = forcedListFill(state.text(QStringLiteral("txtSJJB")));
-    if (state.checked(QStringLiteral("chkSJJC")))
-        plan.kill = forcedListFill(state.text(QStringLiteral("txtSJJC")));
-    plan.voteOn = state.checked(QStringLiteral("chkSTotalWrong"));
-    plan.voteMin = comboValue(state, QStringLiteral("cmbSTotalWrongMin"));
-    plan.voteMax = comboValue(state, QStringLiteral("cmbSTotalWrong"));
     return plan;
 }
 

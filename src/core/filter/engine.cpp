@@ -29,15 +29,20 @@ class ProgressSteps {
 using Score = std::int32_t;
 using ScoreBlock = std::array<Score, kBlockSize>;
 
-// Adds one check's outcome: +2 for a pass, +1 for a tolerated failure, 0 removes. Written
-// with masks instead of branches or products so the loops run on vector registers.
-void takeCheck(ScoreBlock& score, const PassBlock& pass, bool tolerant) {
-    if (tolerant) {
+// Adds one check's outcome per unit: +2 for a pass, +1 for a tolerated failure, 0 removes.
+// Written with masks instead of branches so the loops run on vector registers.
+void takeCheck(ScoreBlock& score, const PassBlock& pass, const Check& check) {
+    const Score units = check.units;
+    if (check.tolerant && units == 1) { // the common case, and the tightest loop
         for (std::size_t i = 0; i < score.size(); ++i)
             score[i] += (1 + pass[i]) & -static_cast<Score>(score[i] != 0);
+    } else if (check.tolerant) {
+        for (std::size_t i = 0; i < score.size(); ++i)
+            score[i] += (units + (units & -static_cast<Score>(pass[i]))) &
+                        -static_cast<Score>(score[i] != 0);
     } else {
         for (std::size_t i = 0; i < score.size(); ++i)
-            score[i] = (score[i] + 2) & -static_cast<Score>(pass[i] & (score[i] != 0));
+            score[i] = (score[i] + 2 * units) & -static_cast<Score>(pass[i] & (score[i] != 0));
     }
 }
 
@@ -81,9 +86,12 @@ FilterRun runFilter(const FilterPlan& plan, const FilterProgress& progress) {
         return run;
     };
     const int base = plan.resultLimit ? 2 : 1;
-    const int units = base + static_cast<int>(plan.checks.size());
-    const int tolerantUnits = static_cast<int>(std::count_if(
-        plan.checks.begin(), plan.checks.end(), [](const Check& c) { return c.tolerant; }));
+    int units = base;
+    int tolerantUnits = 0;
+    for (const Check& c : plan.checks) {
+        units += c.units;
+        tolerantUnits += c.tolerant ? c.units : 0;
+    }
     const Score fullScore = 2 * units;
     if (!steps.report(1))
         return cancelled();
@@ -128,7 +136,7 @@ FilterRun runFilter(const FilterPlan& plan, const FilterProgress& progress) {
         }
         for (std::size_t c = 0; c < plan.checks.size() && alive; ++c) {
             plan.checks[c].fill(block, pass);
-            takeCheck(score, pass, plan.checks[c].tolerant);
+            takeCheck(score, pass, plan.checks[c]);
             alive = plan.checks[c].tolerant || anyCandidate(score);
         }
         if (plan.kill && alive) {

@@ -23,10 +23,12 @@ namespace pentad::filter {
 // Fills a block's table with 1 for every number that passes.
 using Fill = std::function<void(int block, PassBlock& out)>;
 
-// One vote unit: a condition, or one entry of a tolerant entry list.
+// A condition, or the equal entries of a tolerant entry list: `units` vote units that pass
+// or fail together.
 struct Check {
     Fill fill;
     bool tolerant = false;
+    int units = 1;
 };
 
 struct FilterPlan {

@@ -17,11 +17,14 @@ const QString kTrue = QStringLiteral("True");
 // Larger files are not filter files; refusing them keeps a stray pick from filling memory.
 constexpr qint64 kMaxFilterFileBytes = 64 << 20;
 
-QString radioLine(const FilterState& state, const QString& stem) {
-    const QString first = QStringLiteral("rdoS") + stem + QStringLiteral("1");
-    const QString chosen =
-        state.checked(first) ? first : QStringLiteral("rdoS") + stem + QStringLiteral("2");
-    return chosen + QStringLiteral(":") + kTrue;
+// The selected radio button of a pair: the first when it is, else the second.
+QString radioLine(const FilterState& state, const ConditionSpec& row) {
+    QStringList radios;
+    for (const ControlSpec& c : row.controls)
+        if (c.role == ControlRole::Radio)
+            radios << c.name;
+    return (state.checked(radios.front()) ? radios.front() : radios.back()) + QStringLiteral(":") +
+           kTrue;
 }
 
 void applyLine(FilterState& state, const QString& line) {
@@ -35,18 +38,18 @@ void applyLine(FilterState& state, const QString& line) {
     if (name.contains(QStringLiteral("txt"))) {
         if (kPadFields.contains(name))
             state.pads[static_cast<std::size_t>(kPadFields.indexOf(name))] = cleanPadText(value);
-        else if (control && control->kind == ControlKind::Edit)
+        else if (control && control->kind() == ControlKind::Edit)
             state.setText(name, value);
     } else if (name.contains(QStringLiteral("chk"))) {
-        if (control && control->kind == ControlKind::CheckBox)
+        if (control && control->kind() == ControlKind::CheckBox)
             state.setChecked(name, true);
     } else if (name.contains(QStringLiteral("rdo"))) {
-        if (control && control->kind == ControlKind::Radio)
+        if (control && control->kind() == ControlKind::Radio)
             selectRadio(state, name);
     } else if (name.contains(QStringLiteral("cmb"))) {
         bool ok = false;
         const int index = value.toInt(&ok);
-        if (control && control->kind == ControlKind::Combo && ok && index >= 0 &&
+        if (control && control->kind() == ControlKind::Combo && ok && index >= 0 &&
             index < control->items.size())
             state.setIndex(name, index);
     }
@@ -58,38 +61,38 @@ QStringList filterFileLines(const FilterState& state) {
     QStringList lines{product::kTitle};
     for (std::size_t i = 0; i < 5; ++i)
         lines << kPadFields[static_cast<qsizetype>(i)] + QStringLiteral(":") + state.pads[i];
-    for (const QString& stem : kRadioStems)
-        lines << radioLine(state, stem);
-    for (const GroupBoxSpec& g : Catalogue::instance().groupBoxes())
-        for (const ConditionSpec& c : g.conditions)
-            for (const ControlSpec& control : c.controls) {
-                switch (control.kind) {
-                case ControlKind::CheckBox:
-                    if (state.checked(control.name))
-                        lines << control.name + QStringLiteral(":") + kTrue;
-                    break;
-                case ControlKind::Edit:
-                    lines << control.name + QStringLiteral(":") + state.text(control.name);
-                    break;
-                case ControlKind::Combo:
-                    lines << control.name + QStringLiteral(":") +
-                                 QString::number(state.index(control.name));
-                    break;
-                case ControlKind::Radio: // they sit on panels of their own: lines 7-9 hold them
-                    break;
-                }
+    // The radio pairs sit on panels of their own, so the file holds them after the pads.
+    const auto& rows = Catalogue::instance().rows();
+    for (const ConditionSpec* row : rows)
+        if (row->syntax == Syntax::RadioPair)
+            lines << radioLine(state, *row);
+    for (const ConditionSpec* row : rows)
+        for (const ControlSpec& control : row->controls) {
+            switch (control.kind()) {
+            case ControlKind::CheckBox:
+                if (state.checked(control.name))
+                    lines << control.name + QStringLiteral(":") + kTrue;
+                break;
+            case ControlKind::Edit:
+                lines << control.name + QStringLiteral(":") + state.text(control.name);
+                break;
+            case ControlKind::Combo:
+                lines << control.name + QStringLiteral(":") +
+                             QString::number(state.index(control.name));
+                break;
+            case ControlKind::Radio: break;
             }
+        }
     return lines;
 }
 
 bool applyFilterFileLines(FilterState& state, const QStringList& lines) {
     if (lines.size() < 6)
         return false;
-    for (const GroupBoxSpec& g : Catalogue::instance().groupBoxes())
-        for (const ConditionSpec& c : g.conditions)
-            for (const ControlSpec& control : c.controls)
-                if (control.kind == ControlKind::CheckBox)
-                    state.setChecked(control.name, false);
+    for (const ConditionSpec* row : Catalogue::instance().rows())
+        for (const ControlSpec& control : row->controls)
+            if (control.kind() == ControlKind::CheckBox)
+                state.setChecked(control.name, false);
     for (std::size_t i = 0; i < 5; ++i) {
         const QString& line = lines[static_cast<qsizetype>(i) + 1];
         const qsizetype colon = line.indexOf(u':');

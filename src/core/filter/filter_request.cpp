@@ -1,16 +1,24 @@
 #include "core/filter/filter_request.h"
 
+#include "core/filter/catalogue.h"
 #include "core/filter/condition_compiler.h"
 
 namespace pentad::filter {
 
 namespace {
 
-bool anyEmpty(const FilterState& state, std::initializer_list<const char*> fields) {
-    for (const char* f : fields)
-        if (state.text(QString::fromLatin1(f)).isEmpty())
-            return true;
-    return false;
+bool anySetEmpty(const FilterState& state, ClassFamily family) {
+    const auto& fields = Catalogue::instance().classSets(family).controls;
+    return std::any_of(fields.begin(), fields.end(),
+                       [&state](const ControlSpec& c) { return state.text(c.name).isEmpty(); });
+}
+
+QString setsMissing(ClassFamily family) {
+    switch (family) {
+    case ClassFamily::Neighbour: return QStringLiteral("请设置邻孤传号码。");
+    case ClassFamily::Repeat: return QStringLiteral("请设置复隔中号码。");
+    }
+    return {};
 }
 
 } // namespace
@@ -27,12 +35,11 @@ QString refusalOf(const FilterRequest& request) {
     const FilterState& s = request.state;
     if (request.byResults && request.results.empty())
         return QStringLiteral("只有在结果不为0的情况下才能使用该过滤方法。");
-    if (s.checked(QStringLiteral("chkSZLGC")) &&
-        anyEmpty(s, {"txtSLCGLin", "txtSLCGChuan", "txtSLCGGu"}))
-        return QStringLiteral("请设置邻孤传号码。");
-    if (s.checked(QStringLiteral("chkSZFGZ")) &&
-        anyEmpty(s, {"txtSFGZFu", "txtSFGZZhong", "txtSFGZGe"}))
-        return QStringLiteral("请设置复隔中号码。");
+    // The group forms count the classes of every digit: all three sets must be there.
+    for (const ConditionSpec* row : Catalogue::instance().rows())
+        if (row->syntax == Syntax::ClassGroup && s.checked(row->enableBox) &&
+            anySetEmpty(s, row->classFamily))
+            return setsMissing(row->classFamily);
     return {};
 }
 

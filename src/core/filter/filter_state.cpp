@@ -23,27 +23,26 @@ int FilterState::index(const QString& name) const {
 FilterState defaultFilterState() {
     FilterState state;
     state.pads.fill(kAllDigits);
-    for (const GroupBoxSpec& g : Catalogue::instance().groupBoxes())
-        for (const ConditionSpec& c : g.conditions)
-            for (const ControlSpec& control : c.controls) {
-                if (control.kind == ControlKind::Edit)
-                    state.setText(control.name, control.defaultText);
-                else if (control.kind == ControlKind::Combo)
-                    state.setIndex(control.name, control.defaultIndex);
-                else
-                    state.setChecked(control.name, control.defaultChecked);
-            }
+    for (const ConditionSpec* row : Catalogue::instance().rows())
+        for (const ControlSpec& control : row->controls) {
+            if (control.kind() == ControlKind::Edit)
+                state.setText(control.name, control.defaultText);
+            else if (control.kind() == ControlKind::Combo)
+                state.setIndex(control.name, control.defaultIndex);
+            else
+                state.setChecked(control.name, control.defaultChecked);
+        }
     return state;
 }
 
 void resetFilter(FilterState& state) {
     state.pads.fill(kAllDigits);
     for (const GroupBoxSpec& g : Catalogue::instance().groupBoxes()) {
-        if (g.name == QStringLiteral("RzGroupBox22"))
+        if (g.resetKeepsTicks)
             continue;
         for (const ConditionSpec& c : g.conditions)
             for (const ControlSpec& control : c.controls)
-                if (control.kind == ControlKind::CheckBox)
+                if (control.kind() == ControlKind::CheckBox)
                     state.setChecked(control.name, false);
     }
 }

@@ -3,6 +3,8 @@
 #include "core/attributes/group_forms.h"
 #include "core/filter/value_syntax.h"
 
+#include <set>
+
 namespace pentad::filter {
 
 namespace {
@@ -22,6 +24,19 @@ std::array<bool, 10> allowedCounts(const QString& counts) {
     return allowed;
 }
 
+// Marks the numbers whose every digit is in its group.
+void markGroupMatches(std::vector<std::uint8_t>& marks,
+                      const std::array<attr::DigitMask, 5>& groups, std::size_t position = 0,
+                      int prefix = 0) {
+    if (position == groups.size()) {
+        marks[static_cast<std::size_t>(prefix)] = 1;
+        return;
+    }
+    for (int d = 0; d < 10; ++d)
+        if (attr::inMask(groups[position], d))
+            markGroupMatches(marks, groups, position + 1, prefix * 10 + d);
+}
+
 // The numbers whose digit is in its group at `count` positions, for all counts at once.
 void fillMatchCount(int block, PassBlock& out, const std::array<attr::DigitMask, 5>& groups,
                     const std::array<bool, 10>& allowed) {
@@ -36,8 +51,13 @@ void fillMatchCount(int block, PassBlock& out, const std::array<attr::DigitMask,
 } // namespace
 
 std::vector<std::uint8_t> digitWindows(QStringView text, int width) {
+    std::vector<std::uint8_t> marks(static_cast<std::size_t>(powerOfTen(width)), 0);
+    markDigitWindows(text, width, marks);
+    return marks;
+}
+
+void markDigitWindows(QStringView text, int width, std::vector<std::uint8_t>& marks) {
     const int limit = powerOfTen(width);
-    std::vector<std::uint8_t> marks(static_cast<std::size_t>(limit), 0);
     int value = 0;
     int run = 0;
     for (QChar c : text) {
@@ -50,34 +70,21 @@ std::vector<std::uint8_t> digitWindows(QStringView text, int width) {
         if (++run >= width)
             marks[static_cast<std::size_t>(value)] = 1;
     }
-    return marks;
 }
 
 Fill forcedListFill(const QString& text) {
-    std::vector<std::array<attr::DigitMask, 5>> groups;
+    // Every entry marks its numbers in one table: a long list costs no more than a short one
+    // when it runs.
     std::vector<std::uint8_t> listed(kNumbers, 0);
-    for (const QString& entry : splitEntries(text)) {
-        if (!entry.contains(u'/')) {
-            const auto windows = digitWindows(entry, 5);
-            for (std::size_t n = 0; n < listed.size(); ++n)
-                listed[n] |= windows[n];
-        } else if (const auto g = parseFiveGroups(entry)) {
-            groups.push_back(*g);
-        }
+    std::set<std::array<attr::DigitMask, 5>> marked;
+    for (QStringView entry : distinctEntries(text)) {
+        if (!entry.contains(u'/'))
+            markDigitWindows(entry, 5, listed);
+        else if (const auto g = parseFiveGroups(entry); g && marked.insert(*g).second)
+            markGroupMatches(listed, *g);
     }
-    return [groups = std::move(groups), listed = std::move(listed)](int block, PassBlock& out) {
+    return [listed = std::move(listed)](int block, PassBlock& out) {
         std::copy_n(listed.begin() + block * kBlockSize, kBlockSize, out.begin());
-        PassBlock next;
-        for (const auto& g : groups) {
-            fillFolded(
-                block, next, true,
-                [&g](bool acc, int pos, int d) {
-                    return acc && attr::inMask(g[static_cast<std::size_t>(pos)], d);
-                },
-                [](bool all) { return all; });
-            for (std::size_t i = 0; i < out.size(); ++i)
-                out[i] |= next[i];
-        }
     };
 }
 
@@ -94,7 +101,7 @@ std::vector<Check> matchingChecks(const QString& text) {
         checks.push_back({[g = *groups, allowed](int block, PassBlock& out) {
                               fillMatchCount(block, out, g, allowed);
                           },
-                          e.tolerant});
+                          e.tolerant, e.count});
     }
     return checks;
 }
@@ -112,16 +119,20 @@ std::vector<Check> remainderChecks(const QString& text) {
             colon < 0 ? ValueSet() : parseValueList(QStringView(e.body).mid(colon + 1));
         const qsizetype known = kCodes.indexOf(code);
         const int divisor = known < 0 ? 0 : kDivisors[static_cast<std::size_t>(known)];
-        checks.push_back({[divisor, values](int block, PassBlock& out) {
+        // The remainders allowed, as bits: a long list keeps a word per entry.
+        std::uint32_t allowed = 0;
+        for (int r = 0; r < std::max(divisor, 1); ++r)
+            allowed |= values.contains(r) ? 1u << r : 0u;
+        checks.push_back({[divisor, allowed](int block, PassBlock& out) {
                               if (divisor == 0) {
-                                  out.fill(values.contains(0) ? 1 : 0);
+                                  out.fill(allowed & 1u);
                                   return;
                               }
                               for (int i = 0, r = block * kBlockSize % divisor; i < kBlockSize;
                                    ++i, r = r + 1 == divisor ? 0 : r + 1)
-                                  out[static_cast<std::size_t>(i)] = values.contains(r);
+                                  out[static_cast<std::size_t>(i)] = (allowed >> r) & 1u;
                           },
-                          e.tolerant});
+                          e.tolerant, e.count});
     }
     return checks;
 }
@@ -139,7 +150,7 @@ std::vector<Check> moreDigitsChecks(const QString& text, bool distinct) {
                                   return allowed[static_cast<std::size_t>(hits)];
                               });
                           },
-                          e.tolerant});
+                          e.tolerant, e.count});
     }
     return checks;
 }

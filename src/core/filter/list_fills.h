@@ -13,12 +13,14 @@ namespace pentad::filter {
 // groups matches nothing.
 Fill forcedListFill(const QString& text);
 
-// 号码匹配 "G|C;" / "G|C-W;": each entry one check. Entries without "|" or without five
-// groups are left out.
+// The tolerant entry lists: each entry is a check with its own tolerance mark; equal entries
+// are one check of as many vote units as they are written.
+
+// 号码匹配 "G|C;" / "G|C-W;". Entries without "|" or without five groups are left out.
 std::vector<Check> matchingChecks(const QString& text);
 
-// 除N余数 "C07:0,3,6;": each entry one check; a code other than C07 .. C23 gives the
-// remainder 0, an entry without ":" has no values and fails.
+// 除N余数 "C07:0,3,6;": a code other than C07 .. C23 gives the remainder 0, an entry without
+// ":" has no values and fails.
 std::vector<Check> remainderChecks(const QString& text);
 
 // 更多数字 "1,3|12;": banker hits of each entry's digits, counted as `distinct` says.
@@ -45,7 +47,9 @@ void fillBankerHits(int block, PassBlock& out, attr::DigitMask set, bool distinc
             accept);
 }
 
-// Marks every run of `width` consecutive digit characters of the text (as a value).
+// Marks every run of `width` consecutive digit characters of the text (as a value), in a
+// new table of 10^width values or in `marks`.
 std::vector<std::uint8_t> digitWindows(QStringView text, int width);
+void markDigitWindows(QStringView text, int width, std::vector<std::uint8_t>& marks);
 
 } // namespace pentad::filter

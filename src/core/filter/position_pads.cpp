@@ -43,10 +43,6 @@ QString applyQuickChoice(const QString& text, QuickChoice choice) {
     return text;
 }
 
-bool acceptsTypedDigit(const QString& text, QChar key) {
-    return key >= u'0' && key <= u'9' && !text.contains(key);
-}
-
 std::size_t candidateCount(const std::array<QString, 5>& pads) {
     std::size_t count = 1;
     for (const QString& pad : pads)

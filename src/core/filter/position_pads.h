@@ -25,9 +25,6 @@ QString toggleDigit(const QString& text, int digit);
 // The text after a quick choice ("反选": the unselected digits ascending).
 QString applyQuickChoice(const QString& text, QuickChoice choice);
 
-// The typing rule: only digits not yet in the field are accepted.
-bool acceptsTypedDigit(const QString& text, QChar key);
-
 // The size of the candidate space of five pad texts (万..个): the numbers whose digits are all
 // selected at their positions.
 std::size_t candidateCount(const std::array<QString, 5>& pads);

@@ -3,6 +3,9 @@
 #include "core/attributes/number_attributes.h"
 #include "core/filter/value_syntax.h"
 
+#include <functional>
+#include <optional>
+
 namespace pentad::filter {
 
 namespace {
@@ -98,20 +101,64 @@ Fill entryFill(Positional measure, int divisor, const Entry& e) {
     }
 }
 
-// The numbers every entry passes; an empty list passes all.
-Fill allEntries(std::vector<Fill> entries) {
-    return [entries = std::move(entries)](int block, PassBlock& out) {
-        if (entries.empty()) {
-            out.fill(1);
-            return;
+// Up to this many distinct entries are checked block by block as the run goes; a longer list
+// is checked once, entry by entry, into one table of the field.
+constexpr qsizetype kEntriesCheckedByBlock = 16;
+
+// The numbers every entry passes, for the block.
+void fillAll(const std::vector<Fill>& entries, int block, PassBlock& out) {
+    if (entries.empty()) {
+        out.fill(1);
+        return;
+    }
+    entries.front()(block, out);
+    PassBlock next;
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        entries[i](block, next);
+        intersect(out, next);
+    }
+}
+
+// One pass table of the whole space for many entries, made entry by entry, so it never holds
+// more than one entry's tables; blocks no number passes are not looked at again.
+Fill tableOfAll(const QList<QStringView>& entries,
+                const std::function<std::optional<Fill>(QStringView)>& fillOf) {
+    std::vector<std::uint8_t> passes(kNumbers, 1);
+    std::array<bool, kBlocks> open;
+    open.fill(true);
+    PassBlock next;
+    for (QStringView entry : entries) {
+        const std::optional<Fill> fill = fillOf(entry);
+        if (!fill)
+            continue;
+        for (int block = 0; block < kBlocks; ++block) {
+            if (!open[static_cast<std::size_t>(block)])
+                continue;
+            (*fill)(block, next);
+            std::uint8_t any = 0;
+            for (std::size_t i = 0; i < next.size(); ++i) {
+                std::uint8_t& p = passes[static_cast<std::size_t>(block * kBlockSize) + i];
+                p &= next[i];
+                any |= p;
+            }
+            open[static_cast<std::size_t>(block)] = any != 0;
         }
-        entries.front()(block, out);
-        PassBlock next;
-        for (std::size_t i = 1; i < entries.size(); ++i) {
-            entries[i](block, next);
-            intersect(out, next);
-        }
+    }
+    return [passes = std::move(passes)](int block, PassBlock& out) {
+        std::copy_n(passes.begin() + block * kBlockSize, kBlockSize, out.begin());
     };
+}
+
+// The numbers every distinct entry of the text passes; an empty list passes all.
+Fill allEntries(QStringView text, const std::function<std::optional<Fill>(QStringView)>& fillOf) {
+    const QList<QStringView> entries = distinctEntries(text);
+    if (entries.size() > kEntriesCheckedByBlock)
+        return tableOfAll(entries, fillOf);
+    std::vector<Fill> fills;
+    for (QStringView entry : entries)
+        if (std::optional<Fill> fill = fillOf(entry))
+            fills.push_back(std::move(*fill));
+    return [fills = std::move(fills)](int block, PassBlock& out) { fillAll(fills, block, out); };
 }
 
 int familyClass(attr::PatternFamily family, int d) {
@@ -153,37 +200,40 @@ Accepted listedCodes(attr::PatternFamily family, const PatternEntry& e) {
 Fill entryListFill(Positional measure, int divisor, const QString& text) {
     const ValueForm form =
         measure == Positional::DigitString ? ValueForm::TwoDigitCode : ValueForm::Decimal;
-    std::vector<Fill> fills;
-    for (const Entry& e : parseEntryList(text, form))
-        fills.push_back(entryFill(measure, divisor, e));
-    return allEntries(std::move(fills));
+    return allEntries(text, [=](QStringView entry) -> std::optional<Fill> {
+        if (const auto e = parseEntry(entry, form))
+            return entryFill(measure, divisor, *e);
+        return std::nullopt;
+    });
 }
 
 Fill patternListFill(attr::PatternFamily family, const QString& text) {
-    std::vector<Fill> fills;
-    for (const PatternEntry& e : parsePatternEntryList(text)) {
+    return allEntries(text, [family](QStringView entry) -> std::optional<Fill> {
+        const auto e = parsePatternEntry(entry);
+        if (!e)
+            return std::nullopt;
         DigitTerms terms{};
         for (int pos = 0; pos < 5; ++pos)
             for (int d = 0; d < 10; ++d)
                 terms[static_cast<std::size_t>(pos)][static_cast<std::size_t>(d)] =
-                    e.positions.contains(pos)
+                    e->positions.contains(pos)
                         ? familyClass(family, d) * kPlace3[static_cast<std::size_t>(pos)]
                         : 0;
-        fills.push_back(additiveFill(terms, listedCodes(family, e)));
-    }
-    return allEntries(std::move(fills));
+        return additiveFill(terms, listedCodes(family, *e));
+    });
 }
 
 Fill digitEntryListFill(const QString& text) {
-    std::vector<Fill> fills;
-    for (const DigitEntry& e : parseDigitEntryList(text)) {
+    return allEntries(text, [](QStringView entry) -> std::optional<Fill> {
+        const auto e = parseDigitEntry(entry);
+        if (!e)
+            return std::nullopt;
         DigitTerms terms{};
         for (auto& position : terms)
             for (int d = 0; d < 10; ++d)
-                position[static_cast<std::size_t>(d)] = attr::inMask(e.digits, d) ? d : 0;
-        fills.push_back(additiveFill(terms, acceptedBy(e.values, [](int v) { return v; })));
-    }
-    return allEntries(std::move(fills));
+                position[static_cast<std::size_t>(d)] = attr::inMask(e->digits, d) ? d : 0;
+        return additiveFill(terms, acceptedBy(e->values, [](int v) { return v; }));
+    });
 }
 
 } // namespace pentad::filter

@@ -4,7 +4,9 @@
 #include "core/filter/engine.h"
 
 // The checks of entry lists: a measure or class pattern over each entry's positions, or a
-// sum over a digit set, for every entry (AND). An empty list passes every number.
+// sum over a digit set, for every entry (AND). An empty list passes every number. An entry
+// written again is checked once, and a long list costs one pass table of the whole space,
+// however many entries it has.
 namespace pentad::filter {
 
 Fill entryListFill(Positional measure, int divisor, const QString& text);

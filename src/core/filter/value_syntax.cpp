@@ -2,6 +2,9 @@
 
 #include "core/attributes/group_forms.h"
 
+#include <QHash>
+#include <QSet>
+
 namespace pentad::filter {
 
 namespace {
@@ -40,57 +43,68 @@ ValueSet parseValueList(QStringView text, ValueForm form) {
     return set;
 }
 
-QStringList splitEntries(QStringView text) {
+QList<QStringView> splitEntries(QStringView text) {
     // The part after the last ";" is an entry only when it holds something; an empty entry
     // (";;") says nothing.
-    QStringList entries;
-    for (QStringView entry : text.split(u';', Qt::SkipEmptyParts))
-        entries << entry.toString();
+    return text.split(u';', Qt::SkipEmptyParts);
+}
+
+QList<QStringView> distinctEntries(QStringView text) {
+    QList<QStringView> entries;
+    QSet<QStringView> seen;
+    for (QStringView entry : splitEntries(text))
+        if (!seen.contains(entry)) {
+            seen.insert(entry);
+            entries << entry;
+        }
     return entries;
 }
 
 namespace {
 
-// Calls `make(head, values)` for every entry with a "|" and collects what it returns.
-template <class T, class Make> std::vector<T> headedEntries(QStringView text, Make make) {
-    std::vector<T> entries;
-    for (const QString& entry : splitEntries(text))
-        if (const auto parts = headAndValues(entry))
-            if (std::optional<T> parsed = make(parts->first, parts->second))
-                entries.push_back(std::move(*parsed));
-    return entries;
+// The head of "positions|values" as a position set; nothing when it names no position.
+std::optional<std::pair<attr::PositionSet, QStringView>> positionsAndValues(QStringView entry) {
+    const auto parts = headAndValues(entry);
+    if (!parts)
+        return std::nullopt;
+    const attr::PositionSet positions(parts->first);
+    if (positions.isEmpty())
+        return std::nullopt;
+    return std::pair{positions, parts->second};
 }
 
 } // namespace
 
+std::optional<Entry> parseEntry(QStringView entry, ValueForm form) {
+    const auto parts = positionsAndValues(entry);
+    if (!parts)
+        return std::nullopt;
+    return Entry{parts->first, parseValueList(parts->second, form)};
+}
+
 std::vector<Entry> parseEntryList(QStringView text, ValueForm form) {
-    return headedEntries<Entry>(
-        text, [form](QStringView head, QStringView values) -> std::optional<Entry> {
-            const attr::PositionSet positions(head);
-            if (positions.isEmpty())
-                return std::nullopt;
-            return Entry{positions, parseValueList(values, form)};
-        });
+    std::vector<Entry> entries;
+    for (QStringView entry : splitEntries(text))
+        if (auto parsed = parseEntry(entry, form))
+            entries.push_back(*parsed);
+    return entries;
 }
 
-std::vector<DigitEntry> parseDigitEntryList(QStringView text) {
-    return headedEntries<DigitEntry>(
-        text, [](QStringView head, QStringView values) -> std::optional<DigitEntry> {
-            const attr::DigitMask digits = attr::digitMaskOf(head);
-            if (digits == 0)
-                return std::nullopt;
-            return DigitEntry{digits, parseValueList(values)};
-        });
+std::optional<DigitEntry> parseDigitEntry(QStringView entry) {
+    const auto parts = headAndValues(entry);
+    if (!parts)
+        return std::nullopt;
+    const attr::DigitMask digits = attr::digitMaskOf(parts->first);
+    if (digits == 0)
+        return std::nullopt;
+    return DigitEntry{digits, parseValueList(parts->second)};
 }
 
-std::vector<PatternEntry> parsePatternEntryList(QStringView text) {
-    return headedEntries<PatternEntry>(
-        text, [](QStringView head, QStringView values) -> std::optional<PatternEntry> {
-            const attr::PositionSet positions(head);
-            if (positions.isEmpty())
-                return std::nullopt;
-            return PatternEntry{positions, QLatin1Char(',') + values.toString() + QLatin1Char(',')};
-        });
+std::optional<PatternEntry> parsePatternEntry(QStringView entry) {
+    const auto parts = positionsAndValues(entry);
+    if (!parts)
+        return std::nullopt;
+    return PatternEntry{parts->first, u',' + parts->second.toString() + u','};
 }
 
 std::optional<std::array<attr::DigitMask, 5>> parseFiveGroups(QStringView text) {
@@ -107,10 +121,17 @@ std::optional<std::array<attr::DigitMask, 5>> parseFiveGroups(QStringView text) 
 
 std::vector<TolerantEntry> parseTolerantEntries(QStringView text) {
     std::vector<TolerantEntry> entries;
-    for (QString entry : splitEntries(text)) {
-        const bool tolerant = entry.contains(QStringLiteral("-W"));
-        entry.remove(QStringLiteral("-W"));
-        entries.push_back({entry, tolerant});
+    QHash<std::pair<QString, bool>, std::size_t> index; // body and mark: place in `entries`
+    for (QStringView entry : splitEntries(text)) {
+        const bool tolerant = entry.contains(u"-W");
+        const QString body = entry.toString().remove(QStringLiteral("-W"));
+        const auto seen = index.constFind({body, tolerant});
+        if (seen != index.constEnd()) {
+            ++entries[*seen].count;
+            continue;
+        }
+        index.insert({body, tolerant}, entries.size());
+        entries.push_back({body, tolerant, 1});
     }
     return entries;
 }

@@ -27,7 +27,6 @@ class ValueSet {
         return value >= 0 && value <= kMaxListedValue &&
                bits_.test(static_cast<std::size_t>(value));
     }
-    bool isEmpty() const { return bits_.none(); }
     void add(int value) { bits_.set(static_cast<std::size_t>(value)); }
 
   private:
@@ -40,24 +39,30 @@ enum class ValueForm { Decimal, TwoDigitCode };
 ValueSet parseValueList(QStringView text, ValueForm form = ValueForm::Decimal);
 
 // The entries of a text, each ended by ";"; non-empty text after the last ";" is one more.
-// Empty entries are left out.
-QStringList splitEntries(QStringView text);
+// Empty entries are left out. The views look into the text.
+QList<QStringView> splitEntries(QStringView text);
 
-// "543|10,12;": the attribute over 万千百 is 10 or 12.
+// The same, each entry once, in the order of its first occurrence: an entry list holds when
+// every entry holds, so an entry written again adds nothing.
+QList<QStringView> distinctEntries(QStringView text);
+
+// "543|10,12": the attribute over 万千百 is 10 or 12.
 struct Entry {
     attr::PositionSet positions;
     ValueSet values;
 };
+std::optional<Entry> parseEntry(QStringView entry, ValueForm form = ValueForm::Decimal);
+// Every entry of the text that says something, in order.
 std::vector<Entry> parseEntryList(QStringView text, ValueForm form = ValueForm::Decimal);
 
-// "13|5,9;": the sum of the digits that are in the set 1, 3 is 5 or 9.
+// "13|5,9": the sum of the digits that are in the set 1, 3 is 5 or 9.
 struct DigitEntry {
     attr::DigitMask digits = 0;
     ValueSet values;
 };
-std::vector<DigitEntry> parseDigitEntryList(QStringView text);
+std::optional<DigitEntry> parseDigitEntry(QStringView entry);
 
-// "54|奇偶ＸＸＸ,奇奇ＸＸＸ;": the class pattern over P occurs in the listed text.
+// "54|奇偶ＸＸＸ,奇奇ＸＸＸ": the class pattern over P occurs in the listed text.
 struct PatternEntry {
     attr::PositionSet positions;
     QString listed; // "," + values + ","
@@ -65,17 +70,21 @@ struct PatternEntry {
         return listed.contains(attr::toText(pattern));
     }
 };
-std::vector<PatternEntry> parsePatternEntryList(QStringView text);
+std::optional<PatternEntry> parsePatternEntry(QStringView entry);
 
 // "13/*/5/02/79": per position a digit set, "*" for any digit. Nothing unless there are
 // exactly five groups.
 std::optional<std::array<attr::DigitMask, 5>> parseFiveGroups(QStringView text);
 
-// One entry of a tolerant entry list: its text without the tolerance mark "-W".
+// An entry of a tolerant entry list: its text without the tolerance mark "-W", and how often
+// it is written. Each time counts: every entry is a vote unit of its own.
 struct TolerantEntry {
     QString body;
     bool tolerant = false;
+    int count = 1;
 };
+// Equal entries (the same body and mark) once each with their count, in the order of their
+// first occurrence.
 std::vector<TolerantEntry> parseTolerantEntries(QStringView text);
 
 } // namespace pentad::filter

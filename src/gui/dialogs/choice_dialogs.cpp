@@ -16,17 +16,18 @@
 namespace pentad::gui {
 
 using namespace pentad::dialogs;
+using pentad::filter::SettingDialog;
 
 using dialog_parts::button;
 using dialog_parts::closeRow;
 
 // --- TfrmWX and TfrmSDZX ----------------------------------------------------------------
 
-ChoiceListDialog::ChoiceListDialog(QWidget* parent, const QString& name, const QString& listName,
+ChoiceListDialog::ChoiceListDialog(QWidget* parent, SettingDialog dialog, const QString& listName,
                                    const QString& title, QStringList items,
                                    const QString& fieldText)
     : QDialog(parent), model_(std::move(items)) {
-    setObjectName(name);
+    setObjectName(pentad::filter::dialogClassName(dialog));
     setWindowTitle(title);
     model_.open(fieldText);
     auto* column = new QVBoxLayout(this);
@@ -74,34 +75,49 @@ void ChoiceListDialog::show() {
         list_->item(i)->setCheckState(model_.checked(i) ? Qt::Checked : Qt::Unchecked);
 }
 
-std::optional<QString> ChoiceListDialog::editValues(QWidget* parent, int kind,
+std::optional<QString> ChoiceListDialog::editValues(QWidget* parent, pentad::filter::ValueKind kind,
                                                     const QString& fieldText) {
-    ChoiceListDialog d(parent, QStringLiteral("TfrmWX"), QStringLiteral("chkListSum"),
+    ChoiceListDialog d(parent, SettingDialog::ValueChoice, QStringLiteral("chkListSum"),
                        valueChoicesCaption(kind), valueChoices(kind), fieldText);
     return d.exec() == QDialog::Accepted ? std::optional(d.model_.fieldText()) : std::nullopt;
 }
 
-std::optional<QString> ChoiceListDialog::editGroups(QWidget* parent, int kind,
+std::optional<QString> ChoiceListDialog::editGroups(QWidget* parent,
+                                                    pentad::filter::GroupFormKind kind,
                                                     const QString& fieldText) {
-    ChoiceListDialog d(parent, QStringLiteral("TfrmSDZX"), QStringLiteral("chkList"),
+    ChoiceListDialog d(parent, SettingDialog::GroupForm, QStringLiteral("chkList"),
                        groupChoicesCaption(kind), groupChoices(kind), fieldText);
     return d.exec() == QDialog::Accepted ? std::optional(d.model_.fieldText()) : std::nullopt;
 }
 
 // --- Tfrm012 ----------------------------------------------------------------------------
 
-Tfrm012::Tfrm012(QWidget* parent, int kind, const QString& fieldText)
+namespace {
+
+// The panel of the class signs: its name part and caption.
+std::pair<QString, QString> signPanel(pentad::filter::PatternProductKind kind) {
+    using pentad::filter::PatternProductKind;
+    switch (kind) {
+    case PatternProductKind::Size3:
+        return {QStringLiteral("DZX"), QStringLiteral(" 单选大中小设置 ")};
+    case PatternProductKind::Neighbour:
+        return {QStringLiteral("LGC"), QStringLiteral(" 单选邻孤传设置 ")};
+    case PatternProductKind::Repeat:
+        return {QStringLiteral("FGZ"), QStringLiteral(" 单选复隔中设置 ")};
+    }
+    return {};
+}
+
+} // namespace
+
+Tfrm012::Tfrm012(QWidget* parent, pentad::filter::PatternProductKind kind, const QString& fieldText)
     : QDialog(parent), model_(kind) {
-    setObjectName(QStringLiteral("Tfrm012"));
+    setObjectName(pentad::filter::dialogClassName(SettingDialog::PatternProduct));
     setWindowTitle(PatternProductModel::caption(kind));
     model_.open(fieldText);
-    static const std::array<const char*, 3> kPanels = {"DZX", "LGC", "FGZ"};
-    static const std::array<const char*, 3> kPanelCaptions = {
-        " 单选大中小设置 ", " 单选邻孤传设置 ", " 单选复隔中设置 "};
-    const std::size_t family = kind == 3 ? 1 : kind == 4 ? 2 : 0;
-    const QString panel = QString::fromLatin1(kPanels[family]);
+    const auto [panel, panelCaption] = signPanel(kind);
     auto* column = new QVBoxLayout(this);
-    auto* box = new QGroupBox(QString::fromUtf8(kPanelCaptions[family]), this);
+    auto* box = new QGroupBox(panelCaption, this);
     box->setObjectName(QStringLiteral("pn") + panel);
     auto* grid = new QGridLayout(box);
     const std::array<std::pair<char, const char*>, 5> rows = {
@@ -166,7 +182,8 @@ void Tfrm012::showItems() {
     list_->addItems(model_.items());
 }
 
-std::optional<QString> Tfrm012::edit(QWidget* parent, int kind, const QString& fieldText) {
+std::optional<QString> Tfrm012::edit(QWidget* parent, pentad::filter::PatternProductKind kind,
+                                     const QString& fieldText) {
     Tfrm012 d(parent, kind, fieldText);
     return d.exec() == QDialog::Accepted ? std::optional(d.model_.fieldText()) : std::nullopt;
 }
@@ -174,7 +191,7 @@ std::optional<QString> Tfrm012::edit(QWidget* parent, int kind, const QString& f
 // --- TfrmLvP3 ---------------------------------------------------------------------------
 
 TfrmLvP3::TfrmLvP3(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("TfrmLvP3"));
+    setObjectName(pentad::filter::dialogClassName(SettingDialog::FrontThree));
     setWindowTitle(QStringLiteral("排列3排除"));
     auto* column = new QVBoxLayout(this);
     column->addWidget(new QLabel(QStringLiteral("滤除包含以下排列3号码的号码："), this));

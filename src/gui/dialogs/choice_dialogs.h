@@ -16,11 +16,13 @@ class ChoiceListDialog : public QDialog {
     Q_OBJECT
   public:
     // The new text on 确定, nothing on 取消.
-    static std::optional<QString> editValues(QWidget* parent, int kind, const QString& fieldText);
-    static std::optional<QString> editGroups(QWidget* parent, int kind, const QString& fieldText);
+    static std::optional<QString> editValues(QWidget* parent, pentad::filter::ValueKind kind,
+                                             const QString& fieldText);
+    static std::optional<QString> editGroups(QWidget* parent, pentad::filter::GroupFormKind kind,
+                                             const QString& fieldText);
 
   private:
-    ChoiceListDialog(QWidget* parent, const QString& name, const QString& listName,
+    ChoiceListDialog(QWidget* parent, pentad::filter::SettingDialog dialog, const QString& listName,
                      const QString& title, QStringList items, const QString& fieldText);
     void show();
 
@@ -33,10 +35,11 @@ class ChoiceListDialog : public QDialog {
 class Tfrm012 : public QDialog {
     Q_OBJECT
   public:
-    static std::optional<QString> edit(QWidget* parent, int kind, const QString& fieldText);
+    static std::optional<QString> edit(QWidget* parent, pentad::filter::PatternProductKind kind,
+                                       const QString& fieldText);
 
   private:
-    Tfrm012(QWidget* parent, int kind, const QString& fieldText);
+    Tfrm012(QWidget* parent, pentad::filter::PatternProductKind kind, const QString& fieldText);
     void showItems();
 
     pentad::dialogs::PatternProductModel model_;

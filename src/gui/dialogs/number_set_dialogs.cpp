@@ -27,6 +27,8 @@ namespace pentad::gui {
 
 using dialog_parts::button;
 using dialog_parts::closeRow;
+using pentad::filter::dialogClassName;
+using pentad::filter::SettingDialog;
 
 namespace {
 
@@ -111,7 +113,7 @@ void wireEntries(QWidget* self, Model& model, QListWidget* list, const EntryButt
 // --- TfrmDMSet --------------------------------------------------------------------------
 
 TfrmDMSet::TfrmDMSet(QWidget* parent, const QString& fieldText) : QDialog(parent) {
-    setObjectName(QStringLiteral("TfrmDMSet"));
+    setObjectName(dialogClassName(SettingDialog::BankerDigits));
     setWindowTitle(QStringLiteral("不定位胆码设置"));
     model_.open(fieldText);
     auto* column = new QVBoxLayout(this);
@@ -121,7 +123,7 @@ TfrmDMSet::TfrmDMSet(QWidget* parent, const QString& fieldText) : QDialog(parent
     grid->addWidget(new QLabel(QStringLiteral("胆码数字："), panel), 0, 0);
     digits_ = new QLineEdit(panel);
     digits_->setObjectName(QStringLiteral("txtDMSZ"));
-    KeyRuleFilter::install(digits_, KeyRuleFilter::Rule::BankerDigits);
+    KeyRuleFilter::install(digits_, pentad::filter::KeyRule::BankerDigits);
     grid->addWidget(digits_, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("出现个数设置："), panel), 1, 0);
     auto* countRow = new QHBoxLayout;
@@ -187,7 +189,7 @@ std::optional<QString> TfrmDMSet::edit(QWidget* parent, const QString& fieldText
 // --- TfrmLvChu --------------------------------------------------------------------------
 
 TfrmLvChu::TfrmLvChu(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("TfrmLvChu"));
+    setObjectName(dialogClassName(SettingDialog::KeepKill));
     auto* column = new QVBoxLayout(this);
     rdoZuHe_ = new QRadioButton(this);
     rdoZuHe_->setObjectName(QStringLiteral("rdoZuHe"));
@@ -232,7 +234,7 @@ TfrmLvChu::TfrmLvChu(QWidget* parent) : QDialog(parent) {
     auto* customRow = new QHBoxLayout(custom_);
     memo_ = new QPlainTextEdit(custom_);
     memo_->setObjectName(QStringLiteral("txtDIY"));
-    KeyRuleFilter::install(memo_, KeyRuleFilter::Rule::DigitsComma);
+    KeyRuleFilter::install(memo_, pentad::filter::KeyRule::DigitsComma);
     customRow->addWidget(memo_, 1);
     auto* fileButtons = new QVBoxLayout;
     QPushButton* open = button("cmdSelfOpen", QStringLiteral("打 开"), custom_);
@@ -260,7 +262,8 @@ TfrmLvChu::TfrmLvChu(QWidget* parent) : QDialog(parent) {
     wireEntries(this, model_, list_, b, [this] { showModel(); });
 }
 
-std::optional<QString> TfrmLvChu::edit(int kind, const QString& fieldText) {
+std::optional<QString> TfrmLvChu::edit(pentad::filter::KeepKillKind kind,
+                                       const QString& fieldText) {
     model_.setKind(kind);
     model_.open(fieldText);
     setWindowTitle(model_.title());
@@ -329,7 +332,7 @@ void TfrmLvChu::cmdSelfSaveClick() {
 // --- TfrmPiPei --------------------------------------------------------------------------
 
 TfrmPiPei::TfrmPiPei(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("TfrmPiPei"));
+    setObjectName(dialogClassName(SettingDialog::Matching));
     setWindowTitle(QStringLiteral("号码匹配"));
     auto* column = new QVBoxLayout(this);
     auto* pads = new QGroupBox(QStringLiteral(" 号码设置 "), this);

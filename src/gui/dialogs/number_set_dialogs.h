@@ -40,13 +40,13 @@ class TfrmDMSet : public QDialog {
     QListWidget* list_ = nullptr;
 };
 
-// TfrmLvChu: 必出号 (kind 1) and 必杀号 (kind 2); kept for the program's life, so pads and
-// memo keep their contents.
+// TfrmLvChu: 必出号 and 必杀号; kept for the program's life, so pads and memo keep their
+// contents.
 class TfrmLvChu : public QDialog {
     Q_OBJECT
   public:
     explicit TfrmLvChu(QWidget* parent);
-    std::optional<QString> edit(int kind, const QString& fieldText);
+    std::optional<QString> edit(pentad::filter::KeepKillKind kind, const QString& fieldText);
 
     void cmdSelfOpenClick();
     void cmdSelfSaveClick();

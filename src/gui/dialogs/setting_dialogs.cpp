@@ -14,30 +14,28 @@ SettingDialogs::SettingDialogs(QWidget* owner)
 
 std::optional<QString> SettingDialogs::open(const pentad::filter::ConditionSpec& row,
                                             const QString& fieldText) {
-    if (row.dialog == QStringLiteral("TfrmSum"))
-        return sum_->edit(row.dialogKind, fieldText);
-    if (row.dialog == QStringLiteral("TfrmJO"))
-        return patterns_->edit(row.dialogKind, fieldText);
-    if (row.dialog == QStringLiteral("TfrmMWC"))
-        return twoPositions_->edit(row.dialogKind, fieldText);
-    if (row.dialog == QStringLiteral("TfrmADSum"))
-        return digitSum_->edit(fieldText);
-    if (row.dialog == QStringLiteral("TfrmTSH"))
-        return remainders_->edit(fieldText);
-    if (row.dialog == QStringLiteral("TfrmWX"))
-        return ChoiceListDialog::editValues(owner_, row.dialogKind, fieldText);
-    if (row.dialog == QStringLiteral("TfrmSDZX"))
-        return ChoiceListDialog::editGroups(owner_, row.dialogKind, fieldText);
-    if (row.dialog == QStringLiteral("Tfrm012"))
-        return Tfrm012::edit(owner_, row.dialogKind, fieldText);
-    if (row.dialog == QStringLiteral("TfrmLvP3"))
-        return frontThrees_->edit(fieldText);
-    if (row.dialog == QStringLiteral("TfrmDMSet"))
-        return TfrmDMSet::edit(owner_, fieldText);
-    if (row.dialog == QStringLiteral("TfrmLvChu"))
-        return keepKill_->edit(row.dialogKind, fieldText);
-    if (row.dialog == QStringLiteral("TfrmPiPei"))
-        return matching_->edit(fieldText);
+    using namespace pentad::filter;
+    if (!row.dialog)
+        return std::nullopt;
+    const DialogSpec& d = *row.dialog;
+    switch (d.dialog()) {
+    case SettingDialog::Sum: return sum_->edit(d.kind<SumKind>(), fieldText);
+    case SettingDialog::TypePattern: return patterns_->edit(d.kind<TypePatternKind>(), fieldText);
+    case SettingDialog::ValueChoice:
+        return ChoiceListDialog::editValues(owner_, d.kind<ValueKind>(), fieldText);
+    case SettingDialog::DigitSum: return digitSum_->edit(fieldText);
+    case SettingDialog::GroupForm:
+        return ChoiceListDialog::editGroups(owner_, d.kind<GroupFormKind>(), fieldText);
+    case SettingDialog::PatternProduct:
+        return Tfrm012::edit(owner_, d.kind<PatternProductKind>(), fieldText);
+    case SettingDialog::TwoPosition:
+        return twoPositions_->edit(d.kind<TwoPositionKind>(), fieldText);
+    case SettingDialog::BankerDigits: return TfrmDMSet::edit(owner_, fieldText);
+    case SettingDialog::KeepKill: return keepKill_->edit(d.kind<KeepKillKind>(), fieldText);
+    case SettingDialog::Matching: return matching_->edit(fieldText);
+    case SettingDialog::FrontThree: return frontThrees_->edit(fieldText);
+    case SettingDialog::Remainder: return remainders_->edit(fieldText);
+    }
     return std::nullopt;
 }
 

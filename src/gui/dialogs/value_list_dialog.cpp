@@ -16,13 +16,14 @@
 namespace pentad::gui {
 
 using namespace pentad::dialogs;
+using pentad::filter::SettingDialog;
 
 using dialog_parts::button;
 using dialog_parts::closeRow;
 
-ValueListDialog::ValueListDialog(const QString& name, const Tools& tools, QWidget* parent)
+ValueListDialog::ValueListDialog(SettingDialog dialog, const Tools& tools, QWidget* parent)
     : QDialog(parent) {
-    setObjectName(name);
+    setObjectName(pentad::filter::dialogClassName(dialog));
     setModal(true);
     build(tools);
 }
@@ -198,9 +199,9 @@ void ValueListDialog::refresh() {
 
 // --- members with position boxes --------------------------------------------------------
 
-PositionDialog::PositionDialog(const QString& name, const Tools& tools, const QString& label,
+PositionDialog::PositionDialog(SettingDialog dialog, const Tools& tools, const QString& label,
                                QWidget* parent)
-    : ValueListDialog(name, tools, parent) {
+    : ValueListDialog(dialog, tools, parent) {
     headRow()->addWidget(new QLabel(label, this));
     const std::array<const char*, 5> captions = {"个", "十", "百", "千", "万"};
     for (int code = 5; code >= 1; --code) {
@@ -227,36 +228,38 @@ void PositionDialog::showHead() {
 }
 
 TfrmSum::TfrmSum(QWidget* parent)
-    : PositionDialog(QStringLiteral("TfrmSum"),
+    : PositionDialog(SettingDialog::Sum,
                      {true, true, QStringLiteral("cmdSelect"), QStringLiteral(" "), true},
                      QStringLiteral("位置设定："), parent) {
-    setModel(std::make_unique<SumDialogModel>(1));
+    setModel(std::make_unique<SumDialogModel>(pentad::filter::SumKind::Sum));
 }
 
-std::optional<QString> TfrmSum::edit(int kind, const QString& fieldText) {
+std::optional<QString> TfrmSum::edit(pentad::filter::SumKind kind, const QString& fieldText) {
     setModel(std::make_unique<SumDialogModel>(kind));
     return ValueListDialog::edit(SumDialogModel::caption(kind), fieldText);
 }
 
 TfrmJO::TfrmJO(QWidget* parent)
-    : PositionDialog(QStringLiteral("TfrmJO"), {false, false, {}, QStringLiteral(" ")},
+    : PositionDialog(SettingDialog::TypePattern, {false, false, {}, QStringLiteral(" ")},
                      QStringLiteral("位置设定："), parent) {
-    setModel(std::make_unique<PatternDialogModel>(1));
+    setModel(std::make_unique<PatternDialogModel>(pentad::filter::TypePatternKind::Parity));
 }
 
-std::optional<QString> TfrmJO::edit(int kind, const QString& fieldText) {
+std::optional<QString> TfrmJO::edit(pentad::filter::TypePatternKind kind,
+                                    const QString& fieldText) {
     setModel(std::make_unique<PatternDialogModel>(kind));
     return ValueListDialog::edit(PatternDialogModel::caption(kind), fieldText);
 }
 
 TfrmMWC::TfrmMWC(QWidget* parent)
-    : PositionDialog(QStringLiteral("TfrmMWC"),
+    : PositionDialog(SettingDialog::TwoPosition,
                      {false, true, QStringLiteral("cmdSelect"), QString()},
                      QStringLiteral("请选择两个位置："), parent) {
-    setModel(std::make_unique<TwoPositionDialogModel>(1));
+    setModel(std::make_unique<TwoPositionDialogModel>(pentad::filter::TwoPositionKind::Difference));
 }
 
-std::optional<QString> TfrmMWC::edit(int kind, const QString& fieldText) {
+std::optional<QString> TfrmMWC::edit(pentad::filter::TwoPositionKind kind,
+                                     const QString& fieldText) {
     setModel(std::make_unique<TwoPositionDialogModel>(kind));
     return ValueListDialog::edit(TwoPositionDialogModel::caption(kind), fieldText);
 }
@@ -264,7 +267,7 @@ std::optional<QString> TfrmMWC::edit(int kind, const QString& fieldText) {
 // --- TfrmADSum --------------------------------------------------------------------------
 
 TfrmADSum::TfrmADSum(QWidget* parent)
-    : ValueListDialog(QStringLiteral("TfrmADSum"), {false, false, {}, QString()}, parent) {
+    : ValueListDialog(SettingDialog::DigitSum, {false, false, {}, QString()}, parent) {
     setModel(std::make_unique<DigitSumDialogModel>());
     headRow()->addWidget(new QLabel(QStringLiteral("数字选择(实际是特殊和的扩展)："), this));
     for (int d = 0; d < 10; ++d) {
@@ -298,7 +301,7 @@ void TfrmADSum::showHead() {
 // --- TfrmTSH ----------------------------------------------------------------------------
 
 TfrmTSH::TfrmTSH(QWidget* parent)
-    : ValueListDialog(QStringLiteral("TfrmTSH"),
+    : ValueListDialog(SettingDialog::Remainder,
                       {false, true, QStringLiteral("cmdQSelect"), QString()}, parent) {
     setModel(std::make_unique<RemainderDialogModel>());
     headRow()->addWidget(new QLabel(QStringLiteral("过滤类型："), this));

@@ -32,7 +32,7 @@ class ValueListDialog : public QDialog {
         QString toolsSpacing = QStringLiteral(" "); // "全 选" or "全选"
         bool legend = false;                        // the AND note beside the entries
     };
-    ValueListDialog(const QString& name, const Tools& tools, QWidget* parent);
+    ValueListDialog(pentad::filter::SettingDialog dialog, const Tools& tools, QWidget* parent);
 
     void setModel(std::unique_ptr<pentad::dialogs::EntryDialogModel> model);
     pentad::dialogs::EntryDialogModel& model() { return *model_; }
@@ -61,7 +61,8 @@ class ValueListDialog : public QDialog {
 class PositionDialog : public ValueListDialog {
     Q_OBJECT
   protected:
-    PositionDialog(const QString& name, const Tools& tools, const QString& label, QWidget* parent);
+    PositionDialog(pentad::filter::SettingDialog dialog, const Tools& tools, const QString& label,
+                   QWidget* parent);
     pentad::dialogs::PositionEntryModel& positions();
     void showHead() override;
 
@@ -73,21 +74,21 @@ class TfrmSum : public PositionDialog {
     Q_OBJECT
   public:
     explicit TfrmSum(QWidget* parent);
-    std::optional<QString> edit(int kind, const QString& fieldText);
+    std::optional<QString> edit(pentad::filter::SumKind kind, const QString& fieldText);
 };
 
 class TfrmJO : public PositionDialog {
     Q_OBJECT
   public:
     explicit TfrmJO(QWidget* parent);
-    std::optional<QString> edit(int kind, const QString& fieldText);
+    std::optional<QString> edit(pentad::filter::TypePatternKind kind, const QString& fieldText);
 };
 
 class TfrmMWC : public PositionDialog {
     Q_OBJECT
   public:
     explicit TfrmMWC(QWidget* parent);
-    std::optional<QString> edit(int kind, const QString& fieldText);
+    std::optional<QString> edit(pentad::filter::TwoPositionKind kind, const QString& fieldText);
 };
 
 class TfrmADSum : public ValueListDialog {

@@ -18,25 +18,11 @@ namespace pentad::gui {
 
 using namespace pentad::filter;
 
-namespace {
-
-const std::array<QString, 5> kPositionNames = {QStringLiteral("万位"), QStringLiteral("千位"),
-                                               QStringLiteral("百位"), QStringLiteral("十位"),
-                                               QStringLiteral("个位")};
-
-bool isZoneOrSetField(const ControlSpec& c) {
-    return c.kind == ControlKind::Edit && !c.caption.isEmpty();
-}
-
-} // namespace
-
 FilterPages::FilterPages(QWidget* parent) : QTabWidget(parent) {
     setObjectName(QStringLiteral("RzPageControl1"));
     for (int page = 1; page <= kPageCount; ++page)
         addTab(buildPage(page), pageCaption(page));
-    for (const GroupBoxSpec& g : Catalogue::instance().groupBoxes())
-        for (const ConditionSpec& c : g.conditions)
-            applyEnableRule(c);
+    applyEnableRules();
 }
 
 QWidget* FilterPages::buildPage(int page) {
@@ -64,7 +50,7 @@ QWidget* FilterPages::buildPage(int page) {
 
 QWidget* FilterPages::makeControl(const ControlSpec& spec, QWidget* parent) {
     QWidget* w = nullptr;
-    switch (spec.kind) {
+    switch (spec.kind()) {
     case ControlKind::CheckBox:
         w = new QCheckBox(spec.caption, parent);
         static_cast<QCheckBox*>(w)->setChecked(spec.defaultChecked);
@@ -89,7 +75,7 @@ QWidget* FilterPages::makeControl(const ControlSpec& spec, QWidget* parent) {
         if (spec.keys == KeyRule::ReadOnly)
             field->setReadOnly(true);
         else
-            KeyRuleFilter::install(field, KeyRuleFilter::ruleOf(spec.keys));
+            KeyRuleFilter::install(field, spec.keys);
         w = field;
         break;
     }
@@ -102,9 +88,9 @@ QWidget* FilterPages::makeControl(const ControlSpec& spec, QWidget* parent) {
 void FilterPages::fillValueArea(QHBoxLayout* area, const ConditionSpec& spec, QWidget* parent) {
     QWidget* radioPanel = nullptr;
     for (const ControlSpec& c : spec.controls) {
-        if (c.name == spec.enableBox || c.name == spec.toleranceBox)
+        if (c.role == ControlRole::Enable || c.role == ControlRole::Tolerance)
             continue;
-        if (c.kind == ControlKind::Radio) {
+        if (c.kind() == ControlKind::Radio) {
             // The pair sits on a small panel of its own, so it is exclusive by itself.
             if (!radioPanel) {
                 radioPanel = new QWidget(parent);
@@ -115,24 +101,13 @@ void FilterPages::fillValueArea(QHBoxLayout* area, const ConditionSpec& spec, QW
             radioPanel->layout()->addWidget(makeControl(c, radioPanel));
             continue;
         }
-        if (isZoneOrSetField(c))
+        // Boxes show their caption themselves; fields and combos have labels around them.
+        const bool labelled = c.kind() == ControlKind::Edit || c.kind() == ControlKind::Combo;
+        if (labelled && !c.caption.isEmpty())
             area->addWidget(new QLabel(c.caption, parent));
-        QWidget* w = makeControl(c, parent);
-        if (spec.syntax == Syntax::Comparison) {
-            area->addWidget(
-                new QLabel(kPositionNames[static_cast<std::size_t>(spec.param / 10)], parent));
-            area->addWidget(w);
-            area->addWidget(
-                new QLabel(kPositionNames[static_cast<std::size_t>(spec.param % 10)], parent));
-        } else if (spec.syntax == Syntax::History) {
-            area->addWidget(new QLabel(QStringLiteral("排除近"), parent));
-            area->addWidget(w);
-            area->addWidget(new QLabel(QStringLiteral("期"), parent));
-        } else {
-            area->addWidget(w, c.kind == ControlKind::Edit && !isZoneOrSetField(c) ? 1 : 0);
-            if (c.name == QStringLiteral("cmbSTotalWrongMin"))
-                area->addWidget(new QLabel(QStringLiteral(" ≤ 容错总数 ≤"), parent));
-        }
+        area->addWidget(makeControl(c, parent), c.role == ControlRole::Value ? 1 : 0);
+        if (labelled && !c.labelAfter.isEmpty())
+            area->addWidget(new QLabel(c.labelAfter, parent));
     }
     area->addStretch(spec.valueField.isEmpty() ? 1 : 0);
 }
@@ -146,10 +121,10 @@ void FilterPages::addRow(QGridLayout* grid, int row, const ConditionSpec& spec, 
         fillValueArea(area, spec, box);
         grid->addLayout(area, row * 2 + 1, 0, 1, 2);
     } else {
-        const ControlSpec* enable = spec.control(spec.enableBox);
-        auto* enableBox = static_cast<QCheckBox*>(makeControl(*enable, box));
+        auto* enableBox =
+            static_cast<QCheckBox*>(makeControl(*spec.control(ControlRole::Enable), box));
         fillValueArea(area, spec, box);
-        const int span = spec.syntax == Syntax::Option ? 4 : 1;
+        const int span = spec.syntax == Syntax::DistinctBankers ? 4 : 1;
         grid->addWidget(enableBox, row * 2, 0, 1, span);
         if (span == 1)
             grid->addLayout(area, row * 2, 1);
@@ -171,8 +146,8 @@ void FilterPages::addRow(QGridLayout* grid, int row, const ConditionSpec& spec, 
                     openDialog_(spec);
             });
     }
-    if (!spec.toleranceBox.isEmpty())
-        grid->addWidget(makeControl(*spec.control(spec.toleranceBox), box), row * 2, 3);
+    if (const ControlSpec* tolerance = spec.control(ControlRole::Tolerance))
+        grid->addWidget(makeControl(*tolerance, box), row * 2, 3);
 }
 
 void FilterPages::applyEnableRule(const ConditionSpec& spec) {
@@ -187,11 +162,14 @@ void FilterPages::applyEnableRule(const ConditionSpec& spec) {
     }
 }
 
+void FilterPages::applyEnableRules() {
+    for (const ConditionSpec* row : Catalogue::instance().rows())
+        applyEnableRule(*row);
+}
+
 void FilterPages::setDialogOpener(DialogOpener opener) {
     openDialog_ = std::move(opener);
-    for (const GroupBoxSpec& g : Catalogue::instance().groupBoxes())
-        for (const ConditionSpec& c : g.conditions)
-            applyEnableRule(c);
+    applyEnableRules();
 }
 
 QWidget* FilterPages::control(const QString& name) const {
@@ -225,9 +203,7 @@ void FilterPages::applyState(const FilterState& state) {
             combo->setCurrentIndex(state.index(name));
         }
     }
-    for (const GroupBoxSpec& g : Catalogue::instance().groupBoxes())
-        for (const ConditionSpec& c : g.conditions)
-            applyEnableRule(c);
+    applyEnableRules();
 }
 
 } // namespace pentad::gui

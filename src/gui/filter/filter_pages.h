@@ -45,6 +45,7 @@ class FilterPages : public QTabWidget {
     void fillValueArea(QHBoxLayout* area, const pentad::filter::ConditionSpec& spec,
                        QWidget* parent);
     void applyEnableRule(const pentad::filter::ConditionSpec& spec);
+    void applyEnableRules();
 
     std::map<QString, QWidget*> controls_;
     std::map<QString, QAbstractButton*> buttons_;

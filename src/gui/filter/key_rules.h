@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/filter/catalogue.h"
+#include "core/filter/key_rule.h"
 
 #include <QObject>
 
@@ -9,31 +9,22 @@ class QPlainTextEdit;
 
 namespace pentad::gui {
 
-// The typing rules of the filter fields: keys outside a field's rule are dropped, and so is
-// a paste holding such characters. Editing keys (Backspace, Delete, arrows, Enter) always pass.
+// The typing rules of the filter fields and dialogs: keys outside a field's rule are dropped,
+// and so is a paste holding such characters. Editing keys (Backspace, Delete, arrows, Enter)
+// always pass.
 class KeyRuleFilter : public QObject {
     Q_OBJECT
   public:
-    enum class Rule {
-        DigitsComma,
-        DigitsCommaStar,
-        DigitsColonComma,
-        AnyKey,
-        PadDigits,
-        BankerDigits
-    };
-
-    static void install(QLineEdit* field, Rule rule);
-    static void install(QPlainTextEdit* memo, Rule rule); // rules that do not look at the text
-    static Rule ruleOf(pentad::filter::KeyRule keys);
+    static void install(QLineEdit* field, pentad::filter::KeyRule rule);
+    // Rules that do not look at the text.
+    static void install(QPlainTextEdit* memo, pentad::filter::KeyRule rule);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    KeyRuleFilter(QObject* field, Rule rule);
-    bool accepts(const QString& typed, const QString& current) const;
-    Rule rule_;
+    KeyRuleFilter(QObject* field, pentad::filter::KeyRule rule);
+    pentad::filter::KeyRule rule_;
 };
 
 } // namespace pentad::gui

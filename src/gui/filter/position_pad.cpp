@@ -24,7 +24,7 @@ PositionPad::PositionPad(const QString& letter, const QString& caption, QWidget*
     field_->setMaxLength(10);
     field_->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(240,240,240); }"));
     field_->setMinimumWidth(field_->fontMetrics().horizontalAdvance(kAllDigits) + 12);
-    KeyRuleFilter::install(field_, KeyRuleFilter::Rule::PadDigits);
+    KeyRuleFilter::install(field_, pentad::filter::KeyRule::PadDigits);
     row->addWidget(field_);
     for (int d = 0; d < 10; ++d) {
         auto* panel = new DigitPanel(
