@@ -42,12 +42,13 @@ template <std::size_t N>
 QStringList classReport(const QString& type, const std::array<std::vector<int>, N>& classes) {
     QStringList cells{type};
     cells.reserve(2 + 2 * N);
-    QStringList counts;
+    QString ratio;
     for (const std::vector<int>& digits : classes) {
         cells << joined(digits, QLatin1Char(','));
-        counts << num(static_cast<int>(digits.size()));
+        ratio += num(static_cast<int>(digits.size())) + QLatin1Char(':');
     }
-    cells << counts.join(QLatin1Char(':'));
+    ratio.chop(1);
+    cells << ratio;
     for (const std::vector<int>& digits : classes)
         cells << num(sumOf(digits));
     return cells;
