@@ -1,9 +1,8 @@
 #include "core/filter/catalogue.h"
-#include "gui/app/tfrm_main.h"
+#include "gui/filter/filter_panel.h"
 #include "gui/widgets/prompt.h"
 #include "gui_fixture.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -13,7 +12,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -25,14 +23,9 @@ class TestSettingDialogs : public QObject {
     Q_OBJECT
 
     // Presses the button and, once its dialog is up, does `act` with it.
-    static void pressWith(TfrmMain& w, const QString& button, std::function<void(QDialog&)> act) {
-        QTimer::singleShot(0, [act] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                qFatal("no dialog came up");
-            act(*dialog);
-        });
-        find<QPushButton>(w, button)->click();
+    static void pressWith(QWidget& w, const QString& button,
+                          const std::function<void(QDialog&)>& act) {
+        fixture::withModalDialog([&] { find<QPushButton>(w, button)->click(); }, act);
     }
 
     static void checkValue(QDialog& d, const QString& value) {
@@ -45,7 +38,8 @@ class TestSettingDialogs : public QObject {
 
     void composesAnEntryAndWritesItBack() {
         QTemporaryDir home;
-        TfrmMain w{app::DataPaths(home.path())};
+        fixture::PanelHarness<FilterPanel> harness(home.path());
+        FilterPanel& w = *harness.panel;
         find<QCheckBox>(w, "chkSSum")->setChecked(true);
         find<QLineEdit>(w, "txtSSum")->setText("543|10,12;21|3");
         QString title;
@@ -69,7 +63,8 @@ class TestSettingDialogs : public QObject {
 
     void refusalsAreShown() {
         QTemporaryDir home;
-        TfrmMain w{app::DataPaths(home.path())};
+        fixture::PanelHarness<FilterPanel> harness(home.path());
+        FilterPanel& w = *harness.panel;
         find<QCheckBox>(w, "chkSWHCMore")->setChecked(true);
         Prompt::script::takeMessages();
         pressWith(w, "cmdSWHCMore", [](QDialog& d) {
@@ -85,12 +80,13 @@ class TestSettingDialogs : public QObject {
 
     void plainListDialogs() {
         QTemporaryDir home;
-        TfrmMain w{app::DataPaths(home.path())};
+        fixture::PanelHarness<FilterPanel> harness(home.path());
+        FilterPanel& w = *harness.panel;
         const auto open = [&w](const char* enable, const char* button, const char* field,
                                const QString& text, std::function<void(QDialog&)> act) {
             find<QCheckBox>(w, enable)->setChecked(true);
             find<QLineEdit>(w, field)->setText(text);
-            pressWith(w, button, std::move(act));
+            pressWith(w, button, act);
             return find<QLineEdit>(w, field)->text();
         };
         QString title;
@@ -130,7 +126,8 @@ class TestSettingDialogs : public QObject {
 
     void numberSetDialogs() {
         QTemporaryDir home;
-        TfrmMain w{app::DataPaths(home.path())};
+        fixture::PanelHarness<FilterPanel> harness(home.path());
+        FilterPanel& w = *harness.panel;
         find<QCheckBox>(w, "chkSMoreSZ")->setChecked(true);
         pressWith(w, "cmdSMoreSZ", [](QDialog& d) {
             QTest::keyClicks(find<QLineEdit>(d, "txtDMSZ"), "27,,7");
@@ -176,7 +173,8 @@ class TestSettingDialogs : public QObject {
 
     void everyButtonOpensItsDialog() {
         QTemporaryDir home;
-        TfrmMain w{app::DataPaths(home.path())};
+        fixture::PanelHarness<FilterPanel> harness(home.path());
+        FilterPanel& w = *harness.panel;
         for (const filter::ConditionSpec* row : filter::Catalogue::instance().rows()) {
             if (!row->dialog)
                 continue;

@@ -3,9 +3,9 @@
 #include "core/text/gbk.h"
 #include "core/text/line_file.h"
 #include "gui/dialogs/dialog_parts.h"
-#include "gui/filter/key_rules.h"
 #include "gui/filter/position_pad.h"
 #include "gui/widgets/digit_panel.h"
+#include "gui/widgets/key_rules.h"
 #include "gui/widgets/prompt.h"
 
 #include <QCheckBox>

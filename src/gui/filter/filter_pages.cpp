@@ -1,7 +1,7 @@
 #include "gui/filter/filter_pages.h"
 
 #include "core/filter/filter_file.h"
-#include "gui/filter/key_rules.h"
+#include "gui/widgets/key_rules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -139,7 +139,7 @@ void FilterPages::addRow(QGridLayout* grid, int row, const ConditionSpec& spec, 
         grid->addWidget(button, spec.enableBox.isEmpty() ? row * 2 + 1 : row * 2, 2);
         if (spec.enableBox.isEmpty())
             connect(button, &QPushButton::clicked, this,
-                    [this, name = spec.button] { Q_EMIT generateRequested(name); });
+                    [this, family = spec.classFamily] { Q_EMIT generateRequested(family); });
         else
             connect(button, &QPushButton::clicked, this, [this, &spec] {
                 if (openDialog_)

@@ -34,8 +34,8 @@ class FilterPages : public QTabWidget {
     void setDialogOpener(DialogOpener opener);
 
   Q_SIGNALS:
-    // A generate button (cmdSLGC / cmdSFGZ) was pressed.
-    void generateRequested(const QString& buttonName);
+    // The generate button of a family's set fields (cmdSLGC / cmdSFGZ) was pressed.
+    void generateRequested(pentad::filter::ClassFamily family);
 
   private:
     QWidget* buildPage(int page);

@@ -252,9 +252,9 @@ void FilterPanel::pmnuDeleteClick() {
     showCount();
 }
 
-void FilterPanel::generateSets(const QString& buttonName) {
+void FilterPanel::generateSets(filter::ClassFamily family) {
     const auto draws = filter::historyOf(context().store().newestFirst());
-    const filter::GeneratedSets sets = buttonName == QStringLiteral("cmdSLGC")
+    const filter::GeneratedSets sets = family == filter::ClassFamily::Neighbour
                                            ? filter::generateNeighbourSets(draws)
                                            : filter::generateRepeatSets(draws);
     if (!sets.shortage.isEmpty()) {

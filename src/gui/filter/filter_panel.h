@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/filter/catalogue.h"
 #include "core/filter/filter_state.h"
 
 #include "gui/panels/panel.h"
@@ -50,7 +51,7 @@ class FilterPanel : public Panel {
     void munOpenResultClick();
     void cmdRandomClick();
     void pmnuDeleteClick();
-    void generateSets(const QString& buttonName);
+    void generateSets(pentad::filter::ClassFamily family);
 
   private:
     QWidget* buildPads();

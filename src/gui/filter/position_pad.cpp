@@ -1,8 +1,8 @@
 #include "gui/filter/position_pad.h"
 
 #include "core/filter/position_pads.h"
-#include "gui/filter/key_rules.h"
 #include "gui/widgets/digit_panel.h"
+#include "gui/widgets/key_rules.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

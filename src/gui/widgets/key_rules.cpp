@@ -1,4 +1,4 @@
-#include "gui/filter/key_rules.h"
+#include "gui/widgets/key_rules.h"
 
 #include <QApplication>
 #include <QClipboard>
