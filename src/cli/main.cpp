@@ -19,6 +19,8 @@ const char* const kUsage =
     "用法：pentad-cli [--home DIR] COMMAND [ARGS]\n"
     "  import FILE   导入开奖数据（文本或 CSV 文件）\n"
     "  draws         列出已保存的开奖数据\n"
+    "  draws add PERIOD DIGITS   输入一期开奖号码（如 draws add 2026258 01234）\n"
+    "  draws set PERIOD DIGITS   修改已保存一期的开奖号码（五位数字）\n"
     "  report basic --view CODE [--from P] [--to P] [--step N] [--positions 12345] [--csv FILE]\n"
     "                基本分析报表\n"
     "  filter --filter FILE.sfl [--with-failures] [--results FILE]\n"

@@ -38,8 +38,7 @@ std::optional<int> parsePeriod(const QString& field, QString* reason) {
     int period = field.toInt();
     if (field.size() == 5)
         period += 2000000;
-    const int year = period / 1000;
-    if (period % 1000 == 0 || year < 2000 || year > 2099) {
+    if (!isValidPeriod(period)) {
         *reason = QStringLiteral("期号“%1”不是有效的期号").arg(field);
         return std::nullopt;
     }

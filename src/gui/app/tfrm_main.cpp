@@ -3,6 +3,7 @@
 #include "core/app/calendar_text.h"
 #include "core/app/product.h"
 #include "gui/app/panel_table.h"
+#include "gui/filter/filter_panel.h"
 #include "gui/panels/panel.h"
 #include "gui/panels/panel_context.h"
 #include "gui/store/period_selectors.h"
@@ -126,8 +127,10 @@ void TfrmMain::ReloadDraws(bool periodsAdded) {
         Prompt::info(this, error);
         return;
     }
-    if (periodsAdded)
+    if (periodsAdded) {
         FillPeriodLists();
+        static_cast<FilterPanel&>(panel(app::PanelCode::Select)).fillBetPeriods();
+    }
     RefreshCurrentView(this);
 }
 

@@ -18,6 +18,7 @@ namespace pentad::gui {
 
 class Panel;
 class PanelContext;
+class TfrmInsert;
 
 // The main window: toolbar, menu, status bar and the eight panels of the panel table in one
 // stacked area, and the dispatch that rebuilds the view in front after any change. What the
@@ -68,6 +69,9 @@ class TfrmMain : public QMainWindow {
     void mnuGovWebClick();
     void mnuWebClick();
     void mnuAboutClick();
+    void mnuInsertClick();
+    void mnuChangeClick();
+    TfrmInsert& entryDialog();
 
     std::unique_ptr<PanelContext> context_;
     QStackedWidget* views_ = nullptr;
@@ -76,6 +80,7 @@ class TfrmMain : public QMainWindow {
     std::array<QLabel*, 3> statusPanels_{};
     bool shownOnce_ = false;
     bool ended_ = false;
+    TfrmInsert* entryDialog_ = nullptr; // lives from its first showing to the end of the run
 };
 
 } // namespace pentad::gui

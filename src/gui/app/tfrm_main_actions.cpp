@@ -7,6 +7,7 @@
 #include "gui/app/tfrm_main.h"
 #include "gui/panels/panel.h"
 #include "gui/panels/panel_context.h"
+#include "gui/store/tfrm_insert.h"
 #include "gui/widgets/prompt.h"
 
 #include <QCoreApplication>
@@ -100,6 +101,24 @@ void TfrmMain::mnuWebClick() {
 void TfrmMain::mnuAboutClick() {
     TfrmAbout about(this);
     about.exec();
+}
+
+TfrmInsert& TfrmMain::entryDialog() {
+    if (!entryDialog_) {
+        entryDialog_ = new TfrmInsert(context_->store(), this);
+        connect(entryDialog_, &TfrmInsert::drawsChanged, this, &TfrmMain::ReloadDraws);
+    }
+    return *entryDialog_;
+}
+
+void TfrmMain::mnuInsertClick() {
+    entryDialog().setMode(TfrmInsert::Mode::Insert);
+    entryDialog().exec();
+}
+
+void TfrmMain::mnuChangeClick() {
+    entryDialog().setMode(TfrmInsert::Mode::Change);
+    entryDialog().exec();
 }
 
 } // namespace pentad::gui

@@ -81,8 +81,8 @@ void TfrmMain::buildMenu() {
     add(print, "mnuPrintNow", "打印可视区域", nullptr);
     add(print, "mnuPrintAll", "打印所有纪录", nullptr);
     lottery->addSeparator();
-    add(lottery, "mnuInsert", "号码输入(&I)", nullptr);
-    add(lottery, "mnuChange", "号码修改(&M)", nullptr);
+    add(lottery, "mnuInsert", "号码输入(&I)", &TfrmMain::mnuInsertClick);
+    add(lottery, "mnuChange", "号码修改(&M)", &TfrmMain::mnuChangeClick);
     lottery->addSeparator();
     add(lottery, "mnuClose", "退出(&E)", &TfrmMain::close);
 

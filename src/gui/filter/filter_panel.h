@@ -51,10 +51,11 @@ class FilterPanel : public Panel {
     void cmdRandomClick();
     void pmnuDeleteClick();
     void generateSets(const QString& buttonName);
+    // The fifty periods after the newest stored one; again when periods were added.
+    void fillBetPeriods();
 
   private:
     QWidget* buildPads();
-    void fillBetPeriods();
     void setAllPads();
     void openAutomaticFilter();
     void saveAutomaticFilter();
