@@ -2,6 +2,7 @@
 
 #include "cli_context.h"
 #include "core/app/allocator_tuning.h"
+#include "download_command.h"
 #include "draw_commands.h"
 #include "filter_commands.h"
 #include "report_commands.h"
@@ -21,6 +22,8 @@ const char* const kUsage =
     "  draws         列出已保存的开奖数据\n"
     "  draws add PERIOD DIGITS   输入一期开奖号码（如 draws add 2026258 01234）\n"
     "  draws set PERIOD DIGITS   修改已保存一期的开奖号码（五位数字）\n"
+    "  download [--server 1|2|feed] [--url BASE] [--timeout SECONDS]\n"
+    "                从下载服务器（或文本数据源）下载新的开奖数据\n"
     "  report basic --view CODE [--from P] [--to P] [--step N] [--positions 12345] [--csv FILE]\n"
     "                基本分析报表\n"
     "  filter --filter FILE.sfl [--with-failures] [--results FILE]\n"
@@ -45,9 +48,8 @@ int main(int argc, char* argv[]) {
     }
 
     const std::map<QString, std::function<int(CliContext&)>> commands = {
-        {QStringLiteral("import"), runImport},
-        {QStringLiteral("draws"), runDraws},
-        {QStringLiteral("report"), runReport},
+        {QStringLiteral("import"), runImport},        {QStringLiteral("draws"), runDraws},
+        {QStringLiteral("download"), runDownload},    {QStringLiteral("report"), runReport},
         {QStringLiteral("filter"), runFilterCommand},
     };
     const auto command = commands.find(args.takeFirst());

@@ -6,6 +6,16 @@ namespace {
 const QString kWindows = QStringLiteral("WindowsState");
 const QString kPSet = QStringLiteral("PSet");
 const QString kProgram = QStringLiteral("ProgramState");
+const QString kDataDown = QStringLiteral("DataDown");
+
+QString sourceKey(DrawSource source) {
+    switch (source) {
+    case DrawSource::Server1: return QStringLiteral("Server1");
+    case DrawSource::Server2: return QStringLiteral("Server2");
+    case DrawSource::TextFeed: return QStringLiteral("TextFeed");
+    }
+    return {};
+}
 } // namespace
 
 WindowGeometry AppSettings::windowGeometry() const {
@@ -63,6 +73,14 @@ bool AppSettings::setResultFileType(const QString& type, QString* error) {
 
 int AppSettings::gameType() const {
     return ini_.intValue(kProgram, QStringLiteral("CPType"), 1);
+}
+
+QString AppSettings::drawSourceAddress(DrawSource source) const {
+    return ini_.value(kDataDown, sourceKey(source), defaultSourceAddress(source));
+}
+
+bool AppSettings::setDrawSourceAddress(DrawSource source, const QString& address, QString* error) {
+    return ini_.setValue(kDataDown, sourceKey(source), address, error);
 }
 
 } // namespace pentad::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/draw_sources.h"
 #include "core/text/ini_file.h"
 
 // Typed access to the settings file, with the program's defaults for absent keys.
@@ -35,6 +36,10 @@ class AppSettings {
     bool setResultFileType(const QString& type, QString* error = nullptr);
 
     int gameType() const;
+
+    // The address of a draw source (section DataDown), the default when none is stored.
+    QString drawSourceAddress(DrawSource source) const;
+    bool setDrawSourceAddress(DrawSource source, const QString& address, QString* error = nullptr);
 
   private:
     text::IniFile ini_;

@@ -72,6 +72,7 @@ class TfrmMain : public QMainWindow {
     void mnuInsertClick();
     void mnuChangeClick();
     TfrmInsert& entryDialog();
+    void mnuDataDownClick();
 
     std::unique_ptr<PanelContext> context_;
     QStackedWidget* views_ = nullptr;

@@ -7,6 +7,7 @@
 #include "gui/app/tfrm_main.h"
 #include "gui/panels/panel.h"
 #include "gui/panels/panel_context.h"
+#include "gui/store/tfrm_data_down.h"
 #include "gui/store/tfrm_insert.h"
 #include "gui/widgets/prompt.h"
 
@@ -119,6 +120,13 @@ void TfrmMain::mnuInsertClick() {
 void TfrmMain::mnuChangeClick() {
     entryDialog().setMode(TfrmInsert::Mode::Change);
     entryDialog().exec();
+}
+
+// Whatever the download did, the ranges start again from their defaults.
+void TfrmMain::mnuDataDownClick() {
+    TfrmDataDown dialog(context_->store(), context_->settings(), this);
+    dialog.exec();
+    ReloadDraws(true);
 }
 
 } // namespace pentad::gui

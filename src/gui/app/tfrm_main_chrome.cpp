@@ -94,7 +94,7 @@ void TfrmMain::buildMenu() {
     add(tools, "mnuBeiTou", "倍投计算(&C)", nullptr);
     add(tools, "mnuJiao", "交集运算(&J)", &TfrmMain::mnuJiaoClick);
     tools->addSeparator();
-    add(tools, "mnuDataDown", "数据下载(&D)", nullptr);
+    add(tools, "mnuDataDown", "数据下载(&D)", &TfrmMain::mnuDataDownClick);
     add(tools, "mnuImport", "导入数据", &TfrmMain::mnuImportClick);
 
     QMenu* help = menu("mnuHelpMenu", "帮助(&H)");
