@@ -75,6 +75,16 @@ int AppSettings::gameType() const {
     return ini_.intValue(kProgram, QStringLiteral("CPType"), 1);
 }
 
+bool AppSettings::bundledHistoryDeclined() const {
+    return ini_.value(kProgram, QStringLiteral("HistoryDeclined"), QStringLiteral("False")) ==
+           QStringLiteral("True");
+}
+
+bool AppSettings::setBundledHistoryDeclined(bool declined, QString* error) {
+    return ini_.setValue(kProgram, QStringLiteral("HistoryDeclined"),
+                         declined ? QStringLiteral("True") : QStringLiteral("False"), error);
+}
+
 QString AppSettings::drawSourceAddress(DrawSource source) const {
     return ini_.value(kDataDown, sourceKey(source), defaultSourceAddress(source));
 }

@@ -37,6 +37,11 @@ class AppSettings {
 
     int gameType() const;
 
+    // The user declined the shipped history over an empty store; asked again only after a
+    // start that found draws.
+    bool bundledHistoryDeclined() const;
+    bool setBundledHistoryDeclined(bool declined, QString* error = nullptr);
+
     // The address of a draw source (section DataDown), the default when none is stored.
     QString drawSourceAddress(DrawSource source) const;
     bool setDrawSourceAddress(DrawSource source, const QString& address, QString* error = nullptr);

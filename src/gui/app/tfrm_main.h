@@ -73,6 +73,7 @@ class TfrmMain : public QMainWindow {
     void mnuChangeClick();
     TfrmInsert& entryDialog();
     void mnuDataDownClick();
+    void offerBundledHistory();
 
     std::unique_ptr<PanelContext> context_;
     QStackedWidget* views_ = nullptr;

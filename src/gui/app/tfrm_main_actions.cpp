@@ -4,6 +4,7 @@
 #include "core/app/product.h"
 #include "core/store/draw_import.h"
 #include "gui/app/about_box.h"
+#include "gui/app/first_start.h"
 #include "gui/app/tfrm_main.h"
 #include "gui/panels/panel.h"
 #include "gui/panels/panel_context.h"
@@ -127,6 +128,12 @@ void TfrmMain::mnuDataDownClick() {
     TfrmDataDown dialog(context_->store(), context_->settings(), this);
     dialog.exec();
     ReloadDraws(true);
+}
+
+void TfrmMain::offerBundledHistory() {
+    if (gui::offerBundledHistory(this, context_->store(), context_->settings(),
+                                 QCoreApplication::applicationDirPath()))
+        ReloadDraws(true);
 }
 
 } // namespace pentad::gui
