@@ -59,8 +59,16 @@ int AppSettings::sFormat1() const {
     return ini_.intValue(kPSet, QStringLiteral("SFormat1"), 0);
 }
 
+bool AppSettings::setSFormat1(int betsPerLine, QString* error) {
+    return ini_.setIntValue(kPSet, QStringLiteral("SFormat1"), betsPerLine, error);
+}
+
 QString AppSettings::sFormat2() const {
     return ini_.value(kPSet, QStringLiteral("SFormat2"), QStringLiteral("* , *"));
+}
+
+bool AppSettings::setSFormat2(const QString& format, QString* error) {
+    return ini_.setValue(kPSet, QStringLiteral("SFormat2"), format, error);
 }
 
 QString AppSettings::resultFileType() const {

@@ -31,7 +31,9 @@ class AppSettings {
     bool setFuturePeriodsPerPage(int periods, QString* error = nullptr);
 
     int sFormat1() const;
+    bool setSFormat1(int betsPerLine, QString* error = nullptr);
     QString sFormat2() const;
+    bool setSFormat2(const QString& format, QString* error = nullptr);
     QString resultFileType() const;
     bool setResultFileType(const QString& type, QString* error = nullptr);
 

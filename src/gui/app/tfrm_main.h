@@ -19,6 +19,7 @@ namespace pentad::gui {
 class Panel;
 class PanelContext;
 class TfrmInsert;
+class TfrmSet;
 
 // The main window: toolbar, menu, status bar and the eight panels of the panel table in one
 // stacked area, and the dispatch that rebuilds the view in front after any change. What the
@@ -74,6 +75,7 @@ class TfrmMain : public QMainWindow {
     TfrmInsert& entryDialog();
     void mnuDataDownClick();
     void offerBundledHistory();
+    void mnuSetClick();
 
     std::unique_ptr<PanelContext> context_;
     QStackedWidget* views_ = nullptr;
@@ -82,7 +84,9 @@ class TfrmMain : public QMainWindow {
     std::array<QLabel*, 3> statusPanels_{};
     bool shownOnce_ = false;
     bool ended_ = false;
-    TfrmInsert* entryDialog_ = nullptr; // lives from its first showing to the end of the run
+    // Dialogs that live from their first showing to the end of the run.
+    TfrmInsert* entryDialog_ = nullptr;
+    TfrmSet* settingsDialog_ = nullptr;
 };
 
 } // namespace pentad::gui

@@ -6,6 +6,7 @@
 #include "gui/app/about_box.h"
 #include "gui/app/first_start.h"
 #include "gui/app/tfrm_main.h"
+#include "gui/app/tfrm_set.h"
 #include "gui/panels/panel.h"
 #include "gui/panels/panel_context.h"
 #include "gui/store/tfrm_data_down.h"
@@ -134,6 +135,14 @@ void TfrmMain::offerBundledHistory() {
     if (gui::offerBundledHistory(this, context_->store(), context_->settings(),
                                  QCoreApplication::applicationDirPath()))
         ReloadDraws(true);
+}
+
+void TfrmMain::mnuSetClick() {
+    if (!settingsDialog_) {
+        settingsDialog_ = new TfrmSet(context_->settings(), this);
+        connect(settingsDialog_, &TfrmSet::saved, this, [this] { RefreshCurrentView(this); });
+    }
+    settingsDialog_->exec();
 }
 
 } // namespace pentad::gui

@@ -90,7 +90,7 @@ void TfrmMain::buildMenu() {
     addPanelItems(menu("mnuSelectMenu", "选号投注(&S)"), PanelMenu::Select);
 
     QMenu* tools = menu("mnuTools", "工具(&T)");
-    add(tools, "mnuSet", "软件设置(&S)", nullptr);
+    add(tools, "mnuSet", "软件设置(&S)", &TfrmMain::mnuSetClick);
     add(tools, "mnuBeiTou", "倍投计算(&C)", nullptr);
     add(tools, "mnuJiao", "交集运算(&J)", &TfrmMain::mnuJiaoClick);
     tools->addSeparator();
