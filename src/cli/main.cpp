@@ -1,5 +1,6 @@
 // pentad-cli: the program's core without a window, for scripts, batch work and tests.
 
+#include "calc_command.h"
 #include "cli_context.h"
 #include "core/app/allocator_tuning.h"
 #include "download_command.h"
@@ -24,6 +25,8 @@ const char* const kUsage =
     "  draws set PERIOD DIGITS   修改已保存一期的开奖号码（五位数字）\n"
     "  download [--server 1|2|feed] [--url BASE] [--timeout SECONDS]\n"
     "                从下载服务器（或文本数据源）下载新的开奖数据\n"
+    "  calc [--periods N] [--bets N] [--start N] [--prize N] (--yield P | --halves P1,P2)\n"
+    "                倍投计算（P 为预期收益率的百分数，分段时为前、后半程）\n"
     "  report basic --view CODE [--from P] [--to P] [--step N] [--positions 12345] [--csv FILE]\n"
     "                基本分析报表\n"
     "  filter --filter FILE.sfl [--with-failures] [--results FILE]\n"
@@ -48,9 +51,9 @@ int main(int argc, char* argv[]) {
     }
 
     const std::map<QString, std::function<int(CliContext&)>> commands = {
-        {QStringLiteral("import"), runImport},        {QStringLiteral("draws"), runDraws},
-        {QStringLiteral("download"), runDownload},    {QStringLiteral("report"), runReport},
-        {QStringLiteral("filter"), runFilterCommand},
+        {QStringLiteral("import"), runImport},     {QStringLiteral("draws"), runDraws},
+        {QStringLiteral("download"), runDownload}, {QStringLiteral("calc"), runCalc},
+        {QStringLiteral("report"), runReport},     {QStringLiteral("filter"), runFilterCommand},
     };
     const auto command = commands.find(args.takeFirst());
     if (command == commands.end()) {

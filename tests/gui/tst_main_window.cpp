@@ -214,11 +214,11 @@ class TestMainWindow : public QObject {
     void menuItemsOfMissingWorkAreDisabled() {
         QTemporaryDir home;
         TfrmMain window{app::DataPaths(home.path())};
-        for (const char* name : {"mnuPrintNow", "mnuBeiTou"})
+        for (const char* name : {"mnuPrintNow"})
             QVERIFY2(!find<QAction>(window, name)->isEnabled(), name);
         for (const char* name :
              {"mnuClose", "mnuGD", "mnuSelect", "munOpenResult", "mnuJiao", "mnuImport", "mnuAbout",
-              "mnuInsert", "mnuChange", "mnuDataDown", "mnuSet"})
+              "mnuInsert", "mnuChange", "mnuDataDown", "mnuSet", "mnuBeiTou"})
             QVERIFY2(find<QAction>(window, name)->isEnabled(), name);
         QCOMPARE(find<QToolButton>(window, "SBtnGridData")->toolTip(), QStringLiteral("表格分析"));
         // "保存(&S)" follows the panel in front: only panels that can save enable it.

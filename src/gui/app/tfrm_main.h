@@ -20,6 +20,7 @@ class Panel;
 class PanelContext;
 class TfrmInsert;
 class TfrmSet;
+class TfrmTouZi;
 
 // The main window: toolbar, menu, status bar and the eight panels of the panel table in one
 // stacked area, and the dispatch that rebuilds the view in front after any change. What the
@@ -76,6 +77,7 @@ class TfrmMain : public QMainWindow {
     void mnuDataDownClick();
     void offerBundledHistory();
     void mnuSetClick();
+    void mnuBeiTouClick();
 
     std::unique_ptr<PanelContext> context_;
     QStackedWidget* views_ = nullptr;
@@ -87,6 +89,7 @@ class TfrmMain : public QMainWindow {
     // Dialogs that live from their first showing to the end of the run.
     TfrmInsert* entryDialog_ = nullptr;
     TfrmSet* settingsDialog_ = nullptr;
+    TfrmTouZi* calculator_ = nullptr;
 };
 
 } // namespace pentad::gui

@@ -11,6 +11,7 @@
 #include "gui/panels/panel_context.h"
 #include "gui/store/tfrm_data_down.h"
 #include "gui/store/tfrm_insert.h"
+#include "gui/tools/tfrm_tou_zi.h"
 #include "gui/widgets/prompt.h"
 
 #include <QCoreApplication>
@@ -143,6 +144,12 @@ void TfrmMain::mnuSetClick() {
         connect(settingsDialog_, &TfrmSet::saved, this, [this] { RefreshCurrentView(this); });
     }
     settingsDialog_->exec();
+}
+
+void TfrmMain::mnuBeiTouClick() {
+    if (!calculator_)
+        calculator_ = new TfrmTouZi(this);
+    calculator_->exec();
 }
 
 } // namespace pentad::gui

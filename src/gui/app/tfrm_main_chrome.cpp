@@ -91,7 +91,7 @@ void TfrmMain::buildMenu() {
 
     QMenu* tools = menu("mnuTools", "工具(&T)");
     add(tools, "mnuSet", "软件设置(&S)", &TfrmMain::mnuSetClick);
-    add(tools, "mnuBeiTou", "倍投计算(&C)", nullptr);
+    add(tools, "mnuBeiTou", "倍投计算(&C)", &TfrmMain::mnuBeiTouClick);
     add(tools, "mnuJiao", "交集运算(&J)", &TfrmMain::mnuJiaoClick);
     tools->addSeparator();
     add(tools, "mnuDataDown", "数据下载(&D)", &TfrmMain::mnuDataDownClick);
