@@ -1,9 +1,9 @@
 // pentad-cli: the program's core without a window, for scripts, batch work and tests.
 
-#include "calc_command.h"
+#include "calc_commands.h"
 #include "cli_context.h"
 #include "core/app/allocator_tuning.h"
-#include "download_command.h"
+#include "download_commands.h"
 #include "draw_commands.h"
 #include "filter_commands.h"
 #include "report_commands.h"

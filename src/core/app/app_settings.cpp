@@ -8,6 +8,16 @@ const QString kPSet = QStringLiteral("PSet");
 const QString kProgram = QStringLiteral("ProgramState");
 const QString kDataDown = QStringLiteral("DataDown");
 
+// Switches are stored as "True" or "False"; only the exact "True" is on.
+bool isOn(const text::IniFile& ini, const QString& section, const QString& key) {
+    return ini.value(section, key, QStringLiteral("False")) == QStringLiteral("True");
+}
+
+bool setSwitch(text::IniFile& ini, const QString& section, const QString& key, bool on,
+               QString* error) {
+    return ini.setValue(section, key, on ? QStringLiteral("True") : QStringLiteral("False"), error);
+}
+
 QString sourceKey(DrawSource source) {
     switch (source) {
     case DrawSource::Server1: return QStringLiteral("Server1");
@@ -38,13 +48,11 @@ bool AppSettings::setWindowGeometry(const WindowGeometry& g, QString* error) {
 }
 
 bool AppSettings::autoSaveFilter() const {
-    return ini_.value(kPSet, QStringLiteral("AutoSaveFilter"), QStringLiteral("False")) ==
-           QStringLiteral("True");
+    return isOn(ini_, kPSet, QStringLiteral("AutoSaveFilter"));
 }
 
 bool AppSettings::setAutoSaveFilter(bool on, QString* error) {
-    return ini_.setValue(kPSet, QStringLiteral("AutoSaveFilter"),
-                         on ? QStringLiteral("True") : QStringLiteral("False"), error);
+    return setSwitch(ini_, kPSet, QStringLiteral("AutoSaveFilter"), on, error);
 }
 
 int AppSettings::futurePeriodsPerPage() const {
@@ -84,13 +92,11 @@ int AppSettings::gameType() const {
 }
 
 bool AppSettings::bundledHistoryDeclined() const {
-    return ini_.value(kProgram, QStringLiteral("HistoryDeclined"), QStringLiteral("False")) ==
-           QStringLiteral("True");
+    return isOn(ini_, kProgram, QStringLiteral("HistoryDeclined"));
 }
 
 bool AppSettings::setBundledHistoryDeclined(bool declined, QString* error) {
-    return ini_.setValue(kProgram, QStringLiteral("HistoryDeclined"),
-                         declined ? QStringLiteral("True") : QStringLiteral("False"), error);
+    return setSwitch(ini_, kProgram, QStringLiteral("HistoryDeclined"), declined, error);
 }
 
 QString AppSettings::drawSourceAddress(DrawSource source) const {

@@ -1,15 +1,14 @@
 #include "gui/app/tfrm_set.h"
 
 #include "core/app/settings_form.h"
+#include "gui/widgets/button_row.h"
 #include "gui/widgets/prompt.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -58,17 +57,11 @@ TfrmSet::TfrmSet(app::AppSettings& settings, QWidget* parent)
     grid->addWidget(txtSFormat2_, 3, 1);
     (new QVBoxLayout(page))->addWidget(group);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("保 存"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("cmdOK2"));
-    QPushButton* cancel = buttons->addButton(QStringLiteral("取 消"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cmdCancel2"));
-    connect(ok, &QPushButton::clicked, this, &TfrmSet::cmdOK2Click);
-    connect(cancel, &QPushButton::clicked, this, &TfrmSet::reject);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages);
-    layout->addWidget(buttons);
+    layout->addLayout(
+        buttonRow(this, {"cmdOK2", QStringLiteral("保 存"), "cmdCancel2", QStringLiteral("取 消")},
+                  [this] { cmdOK2Click(); }));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     const app::SettingsForm form = app::readSettingsForm(settings_);

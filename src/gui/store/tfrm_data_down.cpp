@@ -3,13 +3,12 @@
 #include "core/app/app_settings.h"
 #include "core/app/product.h"
 #include "core/store/download_answer.h"
+#include "gui/widgets/button_row.h"
 #include "gui/widgets/prompt.h"
 #include "net/draw_download.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace pentad::gui {
@@ -48,14 +47,9 @@ TfrmDataDown::TfrmDataDown(store::DrawStore& store, const app::AppSettings& sett
                                   .arg(product::kHomePage));
     labNew->setOpenExternalLinks(true);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::ActionRole);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    QPushButton* cancel = buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    connect(ok, &QPushButton::clicked, this, &TfrmDataDown::cmdOKClick);
-    connect(cancel, &QPushButton::clicked, this, &TfrmDataDown::reject);
-    layout->addWidget(buttons);
+    layout->addLayout(
+        buttonRow(this, {"cmdOK", QStringLiteral("确定"), "cmdCancel", QStringLiteral("取消")},
+                  [this] { cmdOKClick(); }));
     setMinimumWidth(360);
 
     Timer1_.setObjectName(QStringLiteral("Timer1"));

@@ -2,15 +2,14 @@
 
 #include "core/store/draw_entry.h"
 #include "core/store/draw_store.h"
+#include "gui/widgets/button_row.h"
 #include "gui/widgets/digit_fields.h"
 #include "gui/widgets/prompt.h"
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -21,14 +20,8 @@ namespace pentad::gui {
 
 namespace {
 
-QPushButton* addButton(QHBoxLayout* row, const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromUtf8(caption));
-    button->setObjectName(QString::fromLatin1(name));
-    // Enter belongs to the fields; only a click saves.
-    button->setAutoDefault(false);
-    row->addWidget(button);
-    return button;
-}
+const QString kOk = QStringLiteral("确 定");
+const QString kCancel = QStringLiteral("取 消");
 
 QString digitsText(const store::Draw& draw) {
     return QStringLiteral("%1").arg(draw.number(), 5, 10, QLatin1Char('0'));
@@ -81,18 +74,12 @@ QWidget* TfrmInsert::buildInsertPage() {
             store::kInsertRows * tsGrid1_->verticalHeader()->defaultSectionSize() +
             2 * tsGrid1_->frameWidth());
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    connect(addButton(buttons, "cmdInOK", "确 定"), &QPushButton::clicked, this,
-            &TfrmInsert::cmdInOKClick);
-    connect(addButton(buttons, "cmdInCancel", "取 消"), &QPushButton::clicked, this,
-            &TfrmInsert::reject);
-
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(form);
     layout->addWidget(tsGrid1_);
-    layout->addLayout(buttons);
+    layout->addLayout(
+        buttonRow(this, {"cmdInOK", kOk, "cmdInCancel", kCancel}, [this] { cmdInOKClick(); }));
     return page;
 }
 
@@ -113,18 +100,12 @@ QWidget* TfrmInsert::buildChangePage() {
     limitToDigits(txtChange2_, 5);
     form->addRow(QStringLiteral("新设号码："), txtChange2_);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    connect(addButton(buttons, "cmdChOK", "确 定"), &QPushButton::clicked, this,
-            &TfrmInsert::cmdChOKClick);
-    connect(addButton(buttons, "cmdChCancel", "取 消"), &QPushButton::clicked, this,
-            &TfrmInsert::reject);
-
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(form);
     layout->addStretch(1);
-    layout->addLayout(buttons);
+    layout->addLayout(
+        buttonRow(this, {"cmdChOK", kOk, "cmdChCancel", kCancel}, [this] { cmdChOKClick(); }));
     return page;
 }
 

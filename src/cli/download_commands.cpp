@@ -1,4 +1,4 @@
-#include "download_command.h"
+#include "download_commands.h"
 
 #include "cli_options.h"
 #include "core/app/app_settings.h"

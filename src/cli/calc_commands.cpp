@@ -1,4 +1,4 @@
-#include "calc_command.h"
+#include "calc_commands.h"
 
 #include "cli_options.h"
 #include "core/tools/bet_plan.h"
