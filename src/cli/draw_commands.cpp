@@ -1,5 +1,6 @@
 #include "draw_commands.h"
 
+#include "core/store/draw_entry.h"
 #include "core/store/draw_import.h"
 #include "core/store/draw_store.h"
 
@@ -33,14 +34,11 @@ int runImport(CliContext& context) {
     return kExitOk;
 }
 
-int runDraws(CliContext& context) {
-    if (!context.args.isEmpty()) {
-        context.err << "用法：pentad-cli draws" << Qt::endl;
-        return kExitUsage;
-    }
-    store::DrawStore store;
-    if (!openStore(context, store))
-        return kExitFailed;
+namespace {
+
+const char* const kDrawsUsage = "用法：pentad-cli draws [add PERIOD DIGITS | set PERIOD DIGITS]";
+
+int listDraws(CliContext& context, const store::DrawStore& store) {
     context.out << "period,d1,d2,d3,d4,d5\n";
     for (const store::Draw& draw : store.newestFirst() | std::views::reverse) {
         context.out << draw.period;
@@ -50,4 +48,36 @@ int runDraws(CliContext& context) {
     }
     context.out.flush();
     return kExitOk;
+}
+
+// draws add / draws set: one draw by hand, with the rules of the entry dialog.
+int enterDraw(CliContext& context, store::DrawStore& store) {
+    const QString& action = context.args[0];
+    const auto period = store::periodFromText(context.args[1]);
+    if (!period) {
+        context.err << "期号“" << context.args[1] << "”应为七位数字的有效期号。" << Qt::endl;
+        return kExitUsage;
+    }
+    const store::EntryResult result = action == QStringLiteral("add")
+                                          ? store::insertRows(store, {{*period, context.args[2]}})
+                                          : store::correctDraw(store, *period, context.args[2]);
+    (result.changed ? context.out : context.err) << result.message << Qt::endl;
+    return result.changed ? kExitOk : kExitFailed;
+}
+
+} // namespace
+
+int runDraws(CliContext& context) {
+    const QStringList& args = context.args;
+    const bool list = args.isEmpty();
+    const bool enter =
+        args.size() == 3 && (args[0] == QStringLiteral("add") || args[0] == QStringLiteral("set"));
+    if (!list && !enter) {
+        context.err << kDrawsUsage << Qt::endl;
+        return kExitUsage;
+    }
+    store::DrawStore store;
+    if (!openStore(context, store))
+        return kExitFailed;
+    return list ? listDraws(context, store) : enterDraw(context, store);
 }

@@ -4,5 +4,6 @@
 
 // pentad-cli import FILE: adds the draws of a text or CSV file to the store.
 int runImport(CliContext& context);
-// pentad-cli draws: prints the stored draws oldest first, in the layout import reads.
+// pentad-cli draws: prints the stored draws oldest first, in the layout import reads;
+// draws add PERIOD DIGITS / draws set PERIOD DIGITS enter a new draw or correct a stored one.
 int runDraws(CliContext& context);

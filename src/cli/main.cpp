@@ -1,7 +1,9 @@
 // pentad-cli: the program's core without a window, for scripts, batch work and tests.
 
+#include "calc_commands.h"
 #include "cli_context.h"
 #include "core/app/allocator_tuning.h"
+#include "download_commands.h"
 #include "draw_commands.h"
 #include "filter_commands.h"
 #include "report_commands.h"
@@ -19,6 +21,12 @@ const char* const kUsage =
     "用法：pentad-cli [--home DIR] COMMAND [ARGS]\n"
     "  import FILE   导入开奖数据（文本或 CSV 文件）\n"
     "  draws         列出已保存的开奖数据\n"
+    "  draws add PERIOD DIGITS   输入一期开奖号码（如 draws add 2026258 01234）\n"
+    "  draws set PERIOD DIGITS   修改已保存一期的开奖号码（五位数字）\n"
+    "  download [--server 1|2|feed] [--url BASE] [--timeout SECONDS]\n"
+    "                从下载服务器（或文本数据源）下载新的开奖数据\n"
+    "  calc [--periods N] [--bets N] [--start N] [--prize N] (--yield P | --halves P1,P2)\n"
+    "                倍投计算（P 为预期收益率的百分数，分段时为前、后半程）\n"
     "  report basic --view CODE [--from P] [--to P] [--step N] [--positions 12345] [--csv FILE]\n"
     "                基本分析报表\n"
     "  filter --filter FILE.sfl [--with-failures] [--results FILE]\n"
@@ -43,10 +51,9 @@ int main(int argc, char* argv[]) {
     }
 
     const std::map<QString, std::function<int(CliContext&)>> commands = {
-        {QStringLiteral("import"), runImport},
-        {QStringLiteral("draws"), runDraws},
-        {QStringLiteral("report"), runReport},
-        {QStringLiteral("filter"), runFilterCommand},
+        {QStringLiteral("import"), runImport},     {QStringLiteral("draws"), runDraws},
+        {QStringLiteral("download"), runDownload}, {QStringLiteral("calc"), runCalc},
+        {QStringLiteral("report"), runReport},     {QStringLiteral("filter"), runFilterCommand},
     };
     const auto command = commands.find(args.takeFirst());
     if (command == commands.end()) {

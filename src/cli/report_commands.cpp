@@ -1,5 +1,7 @@
 #include "report_commands.h"
 
+#include "cli_options.h"
+
 #include "core/analysis/basic_report.h"
 #include "core/analysis/report_catalogue.h"
 #include "core/analysis/table_file.h"
@@ -16,28 +18,6 @@ namespace {
 const char* const kReportUsage =
     "用法：pentad-cli report basic --view CODE [--from P] [--to P] [--step N] [--positions 12345] "
     "[--csv FILE]";
-
-// "--name value" pairs; false when a name has no value or is not one of `known`.
-bool parseOptions(const QStringList& args, const QStringList& known,
-                  std::map<QString, QString>* options) {
-    for (qsizetype i = 0; i < args.size(); i += 2) {
-        if (!known.contains(args[i]) || i + 1 >= args.size())
-            return false;
-        (*options)[args[i]] = args[i + 1];
-    }
-    return true;
-}
-
-void printTable(QTextStream& out, const analysis::Table& table) {
-    for (int row = -1; row < table.rowCount(); ++row) {
-        QStringList fields;
-        for (int c = 0; c < table.columnCount(); ++c)
-            if (table.column(c).visible)
-                fields << (row < 0 ? table.column(c).heading : table.cell(row, c).text);
-        out << fields.join(QLatin1Char('\t')) << '\n';
-    }
-    out.flush();
-}
 
 } // namespace
 

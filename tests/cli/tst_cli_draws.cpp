@@ -35,6 +35,49 @@ class TestCliDraws : public QObject {
                     .out.contains(QStringLiteral("新增 0 期，跳过 2 期")));
     }
 
+    void enterAndCorrectSingleDraws() {
+        QTemporaryDir home;
+        const CliRun added = runCli({"--home", home.path(), "draws", "add", "2026258", "7"});
+        QCOMPARE(added.exitCode, 0);
+        QCOMPARE(added.out.trimmed(), QStringLiteral("数据添加成功。您可以继续添加或按取消退出。"));
+        const CliRun again = runCli({"--home", home.path(), "draws", "add", "2026258", "12345"});
+        QCOMPARE(again.exitCode, 1);
+        QCOMPARE(again.err.trimmed(),
+                 QStringLiteral("没有添加任何数据：第 2026258 期已经保存过，没有改动。"));
+        const CliRun set = runCli({"--home", home.path(), "draws", "set", "2026258", "40719"});
+        QCOMPARE(set.exitCode, 0);
+        QCOMPARE(set.out.trimmed(), QStringLiteral("数据修改成功。"));
+        QCOMPARE(runCli({"--home", home.path(), "draws"}).out,
+                 QStringLiteral("period,d1,d2,d3,d4,d5\n2026258,4,0,7,1,9\n"));
+    }
+
+    void entriesThatChangeNothing_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("correction of a missing period")
+            << QStringList{"set", "2026259", "12345"} << 1 << "第 2026259 期没有保存，无法修改。";
+        QTest::newRow("correction with four digits")
+            << QStringList{"set", "2026258", "1234"} << 1 << "请正确的输入您要修改的号码。";
+        QTest::newRow("six digits") << QStringList{"add", "2026259", "123456"} << 1
+                                    << "没有添加任何数据：第 1 行的号码“123456”应为一到五位数字。";
+        QTest::newRow("bad period")
+            << QStringList{"add", "2026000", "1"} << 2 << "期号“2026000”应为七位数字的有效期号。";
+        QTest::newRow("missing digits") << QStringList{"add", "2026259"} << 2 << "用法";
+    }
+    void entriesThatChangeNothing() {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        QTemporaryDir home;
+        QCOMPARE(runCli({"--home", home.path(), "draws", "add", "2026258", "11111"}).exitCode, 0);
+        const CliRun run = runCli(QStringList{"--home", home.path(), "draws"} + args);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QCOMPARE(runCli({"--home", home.path(), "draws"}).out,
+                 QStringLiteral("period,d1,d2,d3,d4,d5\n2026258,1,1,1,1,1\n"));
+    }
+
     void failuresExitNonZero() {
         QTemporaryDir home;
         QCOMPARE(runCli({}).exitCode, 2);

@@ -11,10 +11,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -212,11 +214,11 @@ class TestMainWindow : public QObject {
     void menuItemsOfMissingWorkAreDisabled() {
         QTemporaryDir home;
         TfrmMain window{app::DataPaths(home.path())};
-        for (const char* name :
-             {"mnuPrintNow", "mnuInsert", "mnuChange", "mnuSet", "mnuBeiTou", "mnuDataDown"})
+        for (const char* name : {"mnuPrintNow"})
             QVERIFY2(!find<QAction>(window, name)->isEnabled(), name);
-        for (const char* name : {"mnuClose", "mnuGD", "mnuSelect", "munOpenResult", "mnuJiao",
-                                 "mnuImport", "mnuAbout"})
+        for (const char* name :
+             {"mnuClose", "mnuGD", "mnuSelect", "munOpenResult", "mnuJiao", "mnuImport", "mnuAbout",
+              "mnuInsert", "mnuChange", "mnuDataDown", "mnuSet", "mnuBeiTou"})
             QVERIFY2(find<QAction>(window, name)->isEnabled(), name);
         QCOMPARE(find<QToolButton>(window, "SBtnGridData")->toolTip(), QStringLiteral("表格分析"));
         // "保存(&S)" follows the panel in front: only panels that can save enable it.
@@ -249,6 +251,34 @@ class TestMainWindow : public QObject {
         QVERIFY(messages[0].contains(QStringLiteral("第 4 行")));
         QCOMPARE(comboText(window, "cboFrom1"), QStringLiteral("2013201"));
         QCOMPARE(comboText(window, "cboTo4"), QStringLiteral("2013201"));
+    }
+
+    void drawEntryFromTheMenuReloadsTheDraws() {
+        QTemporaryDir home;
+        fillStore(home.path(), {{2013, 300}});
+        TfrmMain window{app::DataPaths(home.path())};
+        window.show();
+        find<QComboBox>(window, "cboFrom2")->setCurrentIndex(100);
+        // The change page closed without a save leaves the ranges alone.
+        fixture::withModalDialog(
+            [&] { find<QAction>(window, "mnuChange")->trigger(); },
+            [](QDialog& dialog) { QCOMPARE(dialog.windowTitle(), QStringLiteral("号码修改")); });
+        QCOMPARE(comboText(window, "cboFrom2"), QStringLiteral("2013101"));
+
+        // A saved insert page: every range back to its default, the new period listed.
+        fixture::withModalDialog([&] { find<QAction>(window, "mnuInsert")->trigger(); },
+                                 [](QDialog& dialog) {
+                                     auto* grid = find<QTableWidget>(dialog, "tsGrid1");
+                                     QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("2014001"));
+                                     grid->item(0, 1)->setText("12345");
+                                     QTest::mouseClick(find<QPushButton>(dialog, "cmdInOK"),
+                                                       Qt::LeftButton);
+                                 });
+        QCOMPARE(Prompt::script::takeMessages(),
+                 QStringList{"数据添加成功。您可以继续添加或按取消退出。"});
+        QCOMPARE(comboText(window, "cboFrom2"), QStringLiteral("2013001"));
+        QCOMPARE(comboText(window, "cboTo1"), QStringLiteral("2014001"));
+        QCOMPARE(find<QComboBox>(window, "cmbSItem")->itemText(0), QStringLiteral("2014002"));
     }
 
     void databaseThatIsNotOursIsReportedAndKept() {

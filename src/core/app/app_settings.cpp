@@ -6,6 +6,26 @@ namespace {
 const QString kWindows = QStringLiteral("WindowsState");
 const QString kPSet = QStringLiteral("PSet");
 const QString kProgram = QStringLiteral("ProgramState");
+const QString kDataDown = QStringLiteral("DataDown");
+
+// Switches are stored as "True" or "False"; only the exact "True" is on.
+bool isOn(const text::IniFile& ini, const QString& section, const QString& key) {
+    return ini.value(section, key, QStringLiteral("False")) == QStringLiteral("True");
+}
+
+bool setSwitch(text::IniFile& ini, const QString& section, const QString& key, bool on,
+               QString* error) {
+    return ini.setValue(section, key, on ? QStringLiteral("True") : QStringLiteral("False"), error);
+}
+
+QString sourceKey(DrawSource source) {
+    switch (source) {
+    case DrawSource::Server1: return QStringLiteral("Server1");
+    case DrawSource::Server2: return QStringLiteral("Server2");
+    case DrawSource::TextFeed: return QStringLiteral("TextFeed");
+    }
+    return {};
+}
 } // namespace
 
 WindowGeometry AppSettings::windowGeometry() const {
@@ -28,13 +48,11 @@ bool AppSettings::setWindowGeometry(const WindowGeometry& g, QString* error) {
 }
 
 bool AppSettings::autoSaveFilter() const {
-    return ini_.value(kPSet, QStringLiteral("AutoSaveFilter"), QStringLiteral("False")) ==
-           QStringLiteral("True");
+    return isOn(ini_, kPSet, QStringLiteral("AutoSaveFilter"));
 }
 
 bool AppSettings::setAutoSaveFilter(bool on, QString* error) {
-    return ini_.setValue(kPSet, QStringLiteral("AutoSaveFilter"),
-                         on ? QStringLiteral("True") : QStringLiteral("False"), error);
+    return setSwitch(ini_, kPSet, QStringLiteral("AutoSaveFilter"), on, error);
 }
 
 int AppSettings::futurePeriodsPerPage() const {
@@ -49,8 +67,16 @@ int AppSettings::sFormat1() const {
     return ini_.intValue(kPSet, QStringLiteral("SFormat1"), 0);
 }
 
+bool AppSettings::setSFormat1(int betsPerLine, QString* error) {
+    return ini_.setIntValue(kPSet, QStringLiteral("SFormat1"), betsPerLine, error);
+}
+
 QString AppSettings::sFormat2() const {
     return ini_.value(kPSet, QStringLiteral("SFormat2"), QStringLiteral("* , *"));
+}
+
+bool AppSettings::setSFormat2(const QString& format, QString* error) {
+    return ini_.setValue(kPSet, QStringLiteral("SFormat2"), format, error);
 }
 
 QString AppSettings::resultFileType() const {
@@ -63,6 +89,22 @@ bool AppSettings::setResultFileType(const QString& type, QString* error) {
 
 int AppSettings::gameType() const {
     return ini_.intValue(kProgram, QStringLiteral("CPType"), 1);
+}
+
+bool AppSettings::bundledHistoryDeclined() const {
+    return isOn(ini_, kProgram, QStringLiteral("HistoryDeclined"));
+}
+
+bool AppSettings::setBundledHistoryDeclined(bool declined, QString* error) {
+    return setSwitch(ini_, kProgram, QStringLiteral("HistoryDeclined"), declined, error);
+}
+
+QString AppSettings::drawSourceAddress(DrawSource source) const {
+    return ini_.value(kDataDown, sourceKey(source), defaultSourceAddress(source));
+}
+
+bool AppSettings::setDrawSourceAddress(DrawSource source, const QString& address, QString* error) {
+    return ini_.setValue(kDataDown, sourceKey(source), address, error);
 }
 
 } // namespace pentad::app

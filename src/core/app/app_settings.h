@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/draw_sources.h"
 #include "core/text/ini_file.h"
 
 // Typed access to the settings file, with the program's defaults for absent keys.
@@ -30,11 +31,22 @@ class AppSettings {
     bool setFuturePeriodsPerPage(int periods, QString* error = nullptr);
 
     int sFormat1() const;
+    bool setSFormat1(int betsPerLine, QString* error = nullptr);
     QString sFormat2() const;
+    bool setSFormat2(const QString& format, QString* error = nullptr);
     QString resultFileType() const;
     bool setResultFileType(const QString& type, QString* error = nullptr);
 
     int gameType() const;
+
+    // The user declined the shipped history over an empty store; asked again only after a
+    // start that found draws.
+    bool bundledHistoryDeclined() const;
+    bool setBundledHistoryDeclined(bool declined, QString* error = nullptr);
+
+    // The address of a draw source (section DataDown), the default when none is stored.
+    QString drawSourceAddress(DrawSource source) const;
+    bool setDrawSourceAddress(DrawSource source, const QString& address, QString* error = nullptr);
 
   private:
     text::IniFile ini_;

@@ -19,6 +19,12 @@ struct Draw {
     friend bool operator==(const Draw&, const Draw&) = default;
 };
 
+// A period of the game: year 2000-2099 times 1000 plus a sequence of 1-999.
+inline bool isValidPeriod(int period) {
+    const int year = period / 1000;
+    return year >= 2000 && year <= 2099 && period % 1000 != 0;
+}
+
 inline Draw makeDraw(int period, int number) {
     Draw d;
     d.period = period;

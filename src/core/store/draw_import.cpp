@@ -38,8 +38,7 @@ std::optional<int> parsePeriod(const QString& field, QString* reason) {
     int period = field.toInt();
     if (field.size() == 5)
         period += 2000000;
-    const int year = period / 1000;
-    if (period % 1000 == 0 || year < 2000 || year > 2099) {
+    if (!isValidPeriod(period)) {
         *reason = QStringLiteral("期号“%1”不是有效的期号").arg(field);
         return std::nullopt;
     }
@@ -75,45 +74,55 @@ QStringList splitFields(const QString& line) {
 
 } // namespace
 
-ParsedDraws parseDraws(const QString& text) {
+ParsedDraws parseDrawLines(const QString& text, const LineReader& readLine) {
     ParsedDraws parsed;
     std::unordered_map<int, std::size_t> seen; // period -> index in parsed.draws
     const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-    bool firstContentLine = true;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int lineNo = static_cast<int>(i + 1);
-        const QStringList fields = splitFields(lines[i]);
-        if (fields.isEmpty())
-            continue;
-        const bool isFirst = std::exchange(firstContentLine, false);
-        if (isFirst && !fields.front().isEmpty() && fields.front()[0].isLetter())
-            continue; // column names
-        QString reason;
-        const auto period = parsePeriod(fields.front(), &reason);
-        const auto digits = period ? parseDigits(fields.mid(1), &reason) : std::nullopt;
-        if (!digits) {
-            parsed.rejected.push_back({lineNo, reason});
+        const LineReading reading = readLine(lineNo, lines[i]);
+        if (const auto* reason = std::get_if<QString>(&reading)) {
+            parsed.rejected.push_back({lineNo, *reason});
             continue;
         }
-        const Draw draw{*period, *digits};
-        if (const auto it = seen.find(draw.period); it != seen.end()) {
-            if (parsed.draws[it->second] == draw) {
+        const auto* draw = std::get_if<Draw>(&reading);
+        if (!draw)
+            continue;
+        if (const auto it = seen.find(draw->period); it != seen.end()) {
+            if (parsed.draws[it->second] == *draw) {
                 ++parsed.repeats;
             } else {
                 parsed.rejected.push_back(
-                    {lineNo,
-                     QStringLiteral("第 %1 期在文件中出现两次且号码不同").arg(draw.period)});
+                    {lineNo, QStringLiteral("第 %1 期出现两次且号码不同").arg(draw->period)});
             }
             continue;
         }
-        seen.emplace(draw.period, parsed.draws.size());
-        parsed.draws.push_back(draw);
+        seen.emplace(draw->period, parsed.draws.size());
+        parsed.draws.push_back(*draw);
     }
     return parsed;
 }
 
-std::optional<ImportReport> importDrawText(DrawStore& store, const QString& text, QString* error) {
-    const ParsedDraws parsed = parseDraws(text);
+ParsedDraws parseDraws(const QString& text) {
+    bool firstContentLine = true;
+    return parseDrawLines(text, [&firstContentLine](int, const QString& line) -> LineReading {
+        const QStringList fields = splitFields(line);
+        if (fields.isEmpty())
+            return {};
+        const bool isFirst = std::exchange(firstContentLine, false);
+        if (isFirst && !fields.front().isEmpty() && fields.front()[0].isLetter())
+            return {}; // column names
+        QString reason;
+        const auto period = parsePeriod(fields.front(), &reason);
+        const auto digits = period ? parseDigits(fields.mid(1), &reason) : std::nullopt;
+        if (!digits)
+            return reason;
+        return Draw{*period, *digits};
+    });
+}
+
+std::optional<ImportReport> importParsedDraws(DrawStore& store, const ParsedDraws& parsed,
+                                              QString* error) {
     ImportReport report;
     report.rejected = parsed.rejected;
     report.skipped = parsed.repeats;
@@ -128,6 +137,10 @@ std::optional<ImportReport> importDrawText(DrawStore& store, const QString& text
         return std::nullopt;
     report.added = static_cast<int>(fresh.size());
     return report;
+}
+
+std::optional<ImportReport> importDrawText(DrawStore& store, const QString& text, QString* error) {
+    return importParsedDraws(store, parseDraws(text), error);
 }
 
 std::optional<ImportReport> importDrawFile(DrawStore& store, const QString& path, QString* error) {

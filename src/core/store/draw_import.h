@@ -4,7 +4,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <variant>
 #include <vector>
 
 // Reading draws from text and CSV files of the common layouts:
@@ -28,6 +30,15 @@ struct ParsedDraws {
 
 ParsedDraws parseDraws(const QString& text);
 
+// What one line of a draw list holds: nothing to take (a blank line, a header, a line of
+// another kind), a draw, or the reason the line is refused.
+using LineReading = std::variant<std::monostate, Draw, QString>;
+using LineReader = std::function<LineReading(int line, const QString& text)>;
+
+// Reads a text line by line (lines counted from 1) and keeps each period once: an exact
+// repeat is counted, a repeat with other digits refused. parseDraws reads the layouts above.
+ParsedDraws parseDrawLines(const QString& text, const LineReader& readLine);
+
 struct ImportReport {
     int added = 0;
     int skipped = 0; // already stored, or repeated within the file
@@ -39,6 +50,9 @@ struct ImportReport {
 // refuses the write; the store is then unchanged.
 std::optional<ImportReport> importDrawFile(DrawStore& store, const QString& path, QString* error);
 std::optional<ImportReport> importDrawText(DrawStore& store, const QString& text, QString* error);
+// Adds the parsed draws that are not stored yet, in one transaction.
+std::optional<ImportReport> importParsedDraws(DrawStore& store, const ParsedDraws& parsed,
+                                              QString* error);
 
 // "新增 N 期，跳过 M 期，拒绝 K 行" followed by the first rejected lines.
 QString describeImport(const ImportReport& report, int maxListed = 10);

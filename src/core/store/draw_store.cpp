@@ -243,4 +243,35 @@ bool DrawStore::insert(const std::vector<Draw>& draws, QString* error) {
     return reload(error);
 }
 
+bool DrawStore::update(const Draw& draw, QString* error) {
+    if (!contains(draw.period)) {
+        if (error)
+            *error = QStringLiteral("第 %1 期没有保存，无法修改。").arg(draw.period);
+        return false;
+    }
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    const auto fail = [&](const QString& reason) {
+        if (error)
+            *error = QStringLiteral("修改第 %1 期失败：%2").arg(draw.period).arg(reason);
+        db.rollback();
+        return false;
+    };
+    if (!db.transaction())
+        return fail(db.lastError().text());
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral(
+        "UPDATE Lottery5 SET WNo = ?, QNo = ?, BNo = ?, SNo = ?, GNo = ? WHERE ItemNo = ?"));
+    for (int i = 0; i < 5; ++i)
+        query.bindValue(i, int(draw.digits[static_cast<std::size_t>(i)]));
+    query.bindValue(5, draw.period);
+    if (!query.exec())
+        return fail(query.lastError().text());
+    // Another program may have removed the row since the draws were read.
+    if (query.numRowsAffected() != 1)
+        return fail(QStringLiteral("数据库中没有这一期。"));
+    if (!db.commit())
+        return fail(db.lastError().text());
+    return reload(error);
+}
+
 } // namespace pentad::store

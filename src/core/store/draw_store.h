@@ -52,6 +52,10 @@ class DrawStore {
     // Adds draws whose periods are not stored yet, in one transaction; all or nothing.
     bool insert(const std::vector<Draw>& draws, QString* error);
 
+    // Replaces the digits of a stored period in one transaction; false with the reason when
+    // the period is not stored or the write fails.
+    bool update(const Draw& draw, QString* error);
+
   private:
     bool ensureSchema(QString* error);
 

@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace pentad::gui {
 
@@ -126,8 +127,11 @@ void TfrmMain::ReloadDraws(bool periodsAdded) {
         Prompt::info(this, error);
         return;
     }
-    if (periodsAdded)
+    if (periodsAdded) {
         FillPeriodLists();
+        for (const auto& [code, shown] : panels_)
+            shown->periodsAdded();
+    }
     RefreshCurrentView(this);
 }
 
@@ -167,8 +171,11 @@ void TfrmMain::rangeChanged(store::RangePair pair) {
 
 void TfrmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!std::exchange(shownOnce_, true))
+    if (!std::exchange(shownOnce_, true)) {
         showPanel(app::PanelCode::GridData);
+        // Asked over the window once it is on the screen.
+        QTimer::singleShot(0, this, &TfrmMain::offerBundledHistory);
+    }
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {

@@ -18,6 +18,9 @@ namespace pentad::gui {
 
 class Panel;
 class PanelContext;
+class TfrmInsert;
+class TfrmSet;
+class TfrmTouZi;
 
 // The main window: toolbar, menu, status bar and the eight panels of the panel table in one
 // stacked area, and the dispatch that rebuilds the view in front after any change. What the
@@ -68,6 +71,13 @@ class TfrmMain : public QMainWindow {
     void mnuGovWebClick();
     void mnuWebClick();
     void mnuAboutClick();
+    void mnuInsertClick();
+    void mnuChangeClick();
+    TfrmInsert& entryDialog();
+    void mnuDataDownClick();
+    void offerBundledHistory();
+    void mnuSetClick();
+    void mnuBeiTouClick();
 
     std::unique_ptr<PanelContext> context_;
     QStackedWidget* views_ = nullptr;
@@ -76,6 +86,10 @@ class TfrmMain : public QMainWindow {
     std::array<QLabel*, 3> statusPanels_{};
     bool shownOnce_ = false;
     bool ended_ = false;
+    // Dialogs that live from their first showing to the end of the run.
+    TfrmInsert* entryDialog_ = nullptr;
+    TfrmSet* settingsDialog_ = nullptr;
+    TfrmTouZi* calculator_ = nullptr;
 };
 
 } // namespace pentad::gui

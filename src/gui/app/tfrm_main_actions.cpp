@@ -4,9 +4,14 @@
 #include "core/app/product.h"
 #include "core/store/draw_import.h"
 #include "gui/app/about_box.h"
+#include "gui/app/first_start.h"
 #include "gui/app/tfrm_main.h"
+#include "gui/app/tfrm_set.h"
 #include "gui/panels/panel.h"
 #include "gui/panels/panel_context.h"
+#include "gui/store/tfrm_data_down.h"
+#include "gui/store/tfrm_insert.h"
+#include "gui/tools/tfrm_tou_zi.h"
 #include "gui/widgets/prompt.h"
 
 #include <QCoreApplication>
@@ -100,6 +105,51 @@ void TfrmMain::mnuWebClick() {
 void TfrmMain::mnuAboutClick() {
     TfrmAbout about(this);
     about.exec();
+}
+
+TfrmInsert& TfrmMain::entryDialog() {
+    if (!entryDialog_) {
+        entryDialog_ = new TfrmInsert(context_->store(), this);
+        connect(entryDialog_, &TfrmInsert::drawsChanged, this, &TfrmMain::ReloadDraws);
+    }
+    return *entryDialog_;
+}
+
+void TfrmMain::mnuInsertClick() {
+    entryDialog().setMode(TfrmInsert::Mode::Insert);
+    entryDialog().exec();
+}
+
+void TfrmMain::mnuChangeClick() {
+    entryDialog().setMode(TfrmInsert::Mode::Change);
+    entryDialog().exec();
+}
+
+// Whatever the download did, the ranges start again from their defaults.
+void TfrmMain::mnuDataDownClick() {
+    TfrmDataDown dialog(context_->store(), context_->settings(), this);
+    dialog.exec();
+    ReloadDraws(true);
+}
+
+void TfrmMain::offerBundledHistory() {
+    if (gui::offerBundledHistory(this, context_->store(), context_->settings(),
+                                 QCoreApplication::applicationDirPath()))
+        ReloadDraws(true);
+}
+
+void TfrmMain::mnuSetClick() {
+    if (!settingsDialog_) {
+        settingsDialog_ = new TfrmSet(context_->settings(), this);
+        connect(settingsDialog_, &TfrmSet::saved, this, [this] { RefreshCurrentView(this); });
+    }
+    settingsDialog_->exec();
+}
+
+void TfrmMain::mnuBeiTouClick() {
+    if (!calculator_)
+        calculator_ = new TfrmTouZi(this);
+    calculator_->exec();
 }
 
 } // namespace pentad::gui

@@ -81,8 +81,8 @@ void TfrmMain::buildMenu() {
     add(print, "mnuPrintNow", "打印可视区域", nullptr);
     add(print, "mnuPrintAll", "打印所有纪录", nullptr);
     lottery->addSeparator();
-    add(lottery, "mnuInsert", "号码输入(&I)", nullptr);
-    add(lottery, "mnuChange", "号码修改(&M)", nullptr);
+    add(lottery, "mnuInsert", "号码输入(&I)", &TfrmMain::mnuInsertClick);
+    add(lottery, "mnuChange", "号码修改(&M)", &TfrmMain::mnuChangeClick);
     lottery->addSeparator();
     add(lottery, "mnuClose", "退出(&E)", &TfrmMain::close);
 
@@ -90,11 +90,11 @@ void TfrmMain::buildMenu() {
     addPanelItems(menu("mnuSelectMenu", "选号投注(&S)"), PanelMenu::Select);
 
     QMenu* tools = menu("mnuTools", "工具(&T)");
-    add(tools, "mnuSet", "软件设置(&S)", nullptr);
-    add(tools, "mnuBeiTou", "倍投计算(&C)", nullptr);
+    add(tools, "mnuSet", "软件设置(&S)", &TfrmMain::mnuSetClick);
+    add(tools, "mnuBeiTou", "倍投计算(&C)", &TfrmMain::mnuBeiTouClick);
     add(tools, "mnuJiao", "交集运算(&J)", &TfrmMain::mnuJiaoClick);
     tools->addSeparator();
-    add(tools, "mnuDataDown", "数据下载(&D)", nullptr);
+    add(tools, "mnuDataDown", "数据下载(&D)", &TfrmMain::mnuDataDownClick);
     add(tools, "mnuImport", "导入数据", &TfrmMain::mnuImportClick);
 
     QMenu* help = menu("mnuHelpMenu", "帮助(&H)");

@@ -36,6 +36,8 @@ class FilterPanel : public Panel {
     QList<QAction*> menuActions() override { return {munOpenResult_}; }
     // Saves the automatic filter file when AutoSaveFilter is "True".
     void runEnds() override;
+    // The bet periods follow the newest stored period.
+    void periodsAdded() override { fillBetPeriods(); }
 
     ResultModel& results() const { return *results_; }
 
@@ -55,6 +57,7 @@ class FilterPanel : public Panel {
 
   private:
     QWidget* buildPads();
+    // The fifty periods after the newest stored one.
     void fillBetPeriods();
     void setAllPads();
     void openAutomaticFilter();

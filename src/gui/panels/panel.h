@@ -47,6 +47,8 @@ class Panel : public QWidget {
     virtual std::optional<TableToSave> tableToSave() const { return std::nullopt; }
     // Menu actions of the panel that follow its own item in the menu.
     virtual QList<QAction*> menuActions() { return {}; }
+    // The store holds new periods: what follows the newest one is made anew.
+    virtual void periodsAdded() {}
     // The run ends: the panel writes back what it keeps in the settings or files.
     virtual void runEnds() {}
 

@@ -1,0 +1,146 @@
+#include "core/store/download_answer.h"
+
+#include "core/store/draw_store.h"
+#include "core/text/gbk.h"
+
+#include <QRegularExpression>
+#include <QVersionNumber>
+
+#include <algorithm>
+
+namespace pentad::store {
+
+namespace {
+
+const QString kMarker = QStringLiteral("青禾巧选排列5导入数据");
+
+// The lines a browser shows of a page's body: breaks at line and block ends, no tags.
+QString bodyText(const QString& page) {
+    static const QRegularExpression body(QStringLiteral("<body[^>]*>(.*?)(?:</body>|$)"),
+                                         QRegularExpression::CaseInsensitiveOption |
+                                             QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression rawBreaks(QStringLiteral("[\\r\\n]+"));
+    static const QRegularExpression lineEnds(QStringLiteral("<br\\s*/?>|</(p|div|tr|li|h\\d)>"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    QString text = body.match(page).captured(1);
+    text.replace(rawBreaks, QStringLiteral(" "));
+    text.replace(lineEnds, QStringLiteral("\n"));
+    text.remove(tags);
+    text.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return text;
+}
+
+QString firstLine(const QString& text) {
+    static const QRegularExpression lineEnd(QStringLiteral("\\r\\n|\\n|\\r"));
+    return text.section(lineEnd, 0, 0);
+}
+
+bool allDigits(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// A draw line of a service's answer, blanks removed: "1", the period, the five digits.
+LineReading readServiceLine(int line, const QString& text) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    if (line <= 2) // the marker and the header
+        return {};
+    QString compact = text;
+    compact.remove(blanks);
+    if (!compact.startsWith(QLatin1Char('1')))
+        return {};
+    if (compact.size() != 13 || !allDigits(compact))
+        return QStringLiteral("“%1”应为“1”、七位期号和五个数字，共 13 位数字").arg(text.trimmed());
+    const int period = compact.mid(1, 7).toInt();
+    if (!isValidPeriod(period))
+        return QStringLiteral("期号 %1 不是有效的期号").arg(compact.mid(1, 7));
+    return makeDraw(period, compact.mid(8).toInt());
+}
+
+bool isNewerVersion(const QString& offered, const QString& current) {
+    // Versions are written as decimals ("1.7" is 1.70); others compare part by part.
+    bool offeredIsDecimal = false;
+    bool currentIsDecimal = false;
+    const double offeredValue = offered.toDouble(&offeredIsDecimal);
+    const double currentValue = current.toDouble(&currentIsDecimal);
+    if (offeredIsDecimal && currentIsDecimal)
+        return offeredValue > currentValue;
+    qsizetype suffix = 0;
+    const QVersionNumber offeredNumber = QVersionNumber::fromString(offered, &suffix);
+    return !offeredNumber.isNull() && suffix == offered.size() &&
+           offeredNumber > QVersionNumber::fromString(current);
+}
+
+} // namespace
+
+QString answerText(const QByteArray& bytes) {
+    const QString text = text::decodeText(bytes);
+    return text.contains(QStringLiteral("<body"), Qt::CaseInsensitive) ? bodyText(text) : text;
+}
+
+bool hasAnswerMarker(const QString& text) {
+    return firstLine(text).contains(kMarker);
+}
+
+DownloadAnswer parseServiceAnswer(const QString& text) {
+    DownloadAnswer answer;
+    const QString marker = firstLine(text);
+    if (const qsizetype dash = marker.indexOf(QLatin1Char('-')); dash >= 0)
+        answer.offeredVersion = marker.mid(dash + 1).trimmed();
+    answer.parsed = parseDrawLines(text, readServiceLine);
+    return answer;
+}
+
+DownloadAnswer parseFeedAnswer(const QString& text, std::optional<int> newestStored) {
+    DownloadAnswer answer;
+    answer.parsed = parseDraws(text);
+    if (newestStored) {
+        std::vector<Draw>& draws = answer.parsed.draws;
+        const auto older = std::remove_if(draws.begin(), draws.end(),
+                                          [&](const Draw& d) { return d.period <= *newestStored; });
+        answer.older = static_cast<int>(draws.end() - older);
+        draws.erase(older, draws.end());
+    }
+    return answer;
+}
+
+std::optional<ImportReport> storeAnswer(DrawStore& store, const DownloadAnswer& answer,
+                                        QString* error) {
+    if (!answer.parsed.rejected.empty()) {
+        ImportReport refused;
+        refused.rejected = answer.parsed.rejected;
+        return refused;
+    }
+    auto report = importParsedDraws(store, answer.parsed, error);
+    if (report)
+        report->skipped += answer.older;
+    return report;
+}
+
+QString downloadStatus(const ImportReport& report) {
+    if (report.added == 0)
+        return report.skipped == 0
+                   ? QStringLiteral("没有找到新的开奖数据。")
+                   : QStringLiteral("没有找到新的开奖数据，跳过 %1 期。").arg(report.skipped);
+    QString status = QStringLiteral("数据下载添加已成功。新增 %1 期").arg(report.added);
+    if (report.skipped > 0)
+        status += QStringLiteral("，跳过 %1 期").arg(report.skipped);
+    return status + QStringLiteral("。");
+}
+
+QString refusedAnswerMessage(const ImportReport& report) {
+    return QStringLiteral("下载的数据有误，没有保存任何数据。\n") + describeImport(report);
+}
+
+std::optional<QString> versionNotice(const std::optional<QString>& offered,
+                                     const QString& current) {
+    if (!offered || !isNewerVersion(*offered, current))
+        return std::nullopt;
+    return QStringLiteral("检测到新的程序版本：") + *offered + QStringLiteral(" 。请到主页下载。");
+}
+
+} // namespace pentad::store

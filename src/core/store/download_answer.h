@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/store/draw_import.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// The answers of the draw download. A service's answer is a page whose line 1 carries the
+// marker "青禾巧选排列5导入数据" and, after its first "-", the newest program version; from line
+// 3 on each draw is "1", the seven-digit period and the five digits, blanks anywhere. The text
+// feed's answer is a draw list in the layouts the importer reads.
+namespace pentad::store {
+
+class DrawStore;
+
+// The text of an answer: decoded (UTF-8 or GBK), and the body's lines when it is a web page.
+QString answerText(const QByteArray& bytes);
+
+// Whether the service's answer arrived whole: its first line carries the marker.
+bool hasAnswerMarker(const QString& text);
+
+struct DownloadAnswer {
+    ParsedDraws parsed;
+    int older = 0;                         // feed periods not newer than the newest stored
+    std::optional<QString> offeredVersion; // the version after the marker's "-"
+};
+
+DownloadAnswer parseServiceAnswer(const QString& text);
+// Takes only the periods newer than `newestStored`.
+DownloadAnswer parseFeedAnswer(const QString& text, std::optional<int> newestStored);
+
+// Stores the answer's new draws in one transaction. An answer with a refused line stores
+// nothing: the report then lists the lines and adds nothing. Nothing and `error` when the
+// store refuses the write.
+std::optional<ImportReport> storeAnswer(DrawStore& store, const DownloadAnswer& answer,
+                                        QString* error);
+
+// The status after a stored answer: "数据下载添加已成功。新增 N 期……" or, when nothing was
+// added, that nothing new was found.
+QString downloadStatus(const ImportReport& report);
+// The message for an answer with refused lines.
+QString refusedAnswerMessage(const ImportReport& report);
+
+// "检测到新的程序版本：V 。请到主页下载。" when the offered version V is newer than `current`.
+std::optional<QString> versionNotice(const std::optional<QString>& offered, const QString& current);
+
+} // namespace pentad::store

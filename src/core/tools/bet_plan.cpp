@@ -1,0 +1,112 @@
+#include "core/tools/bet_plan.h"
+
+namespace pentad::tools {
+
+namespace {
+
+constexpr long long kStakeLimit = 8000000;
+constexpr long long kMultipleLimit = 1000000;
+constexpr long long kBetPrice = 2;
+
+float yieldOf(long long prize, long long stake) {
+    return static_cast<float>(static_cast<double>(prize - stake) / static_cast<double>(stake));
+}
+
+float target(int percent) {
+    return static_cast<float>(percent / 100.0);
+}
+
+} // namespace
+
+QString betPlanInputError(const BetPlanInput& input) {
+    const struct {
+        int value;
+        IntRange range;
+        const char* name;
+    } checks[] = {{input.periods, kPeriodsRange, "投入期数"},
+                  {input.bets, kBetsRange, "投入注数"},
+                  {input.startMultiple, kStartMultipleRange, "起始倍数"},
+                  {input.prize, kPrizeRange, "单注奖金"},
+                  {input.percent, kPercentRange, "预期收益率"},
+                  {input.secondHalfPercent.value_or(0), kPercentRange, "后半程收益率"}};
+    for (const auto& check : checks)
+        if (!check.range.contains(check.value))
+            return QStringLiteral("%1应为 %2 到 %3。")
+                .arg(QString::fromUtf8(check.name))
+                .arg(check.range.min)
+                .arg(check.range.max);
+    return {};
+}
+
+BetPlan computeBetPlan(const BetPlanInput& input) {
+    BetPlan plan;
+    long long multiple = input.startMultiple;
+    const long long stakePerMultiple = kBetPrice * input.bets;
+    float wanted = target(input.percent);
+    if (yieldOf(multiple * input.prize, multiple * stakePerMultiple) < wanted) {
+        plan.end = BetPlanEnd::Infeasible;
+        return plan;
+    }
+    long long cumulative = 0;
+    const int firstHalf = (input.periods + 1) / 2;
+    for (int period = 1; period <= input.periods; ++period) {
+        if (input.secondHalfPercent && period > firstHalf)
+            wanted = target(*input.secondHalfPercent);
+        // The multiple never goes down: raise it until a win now pays the yield.
+        float yield = 0;
+        for (;; ++multiple) {
+            const long long spent = multiple * stakePerMultiple + cumulative;
+            if (spent > kStakeLimit) {
+                plan.end = BetPlanEnd::OverLimit;
+                return plan;
+            }
+            yield = yieldOf(multiple * input.prize, spent);
+            if (yield >= wanted)
+                break;
+        }
+        cumulative += multiple * stakePerMultiple;
+        const long long prize = multiple * input.prize;
+        plan.rows.push_back({period, multiple, multiple * stakePerMultiple, cumulative, prize,
+                             prize - cumulative, yield});
+        if (multiple > kMultipleLimit) {
+            plan.end = BetPlanEnd::OverLimit;
+            return plan;
+        }
+    }
+    return plan;
+}
+
+QString betPlanMessage(BetPlanEnd end) {
+    switch (end) {
+    case BetPlanEnd::Complete: return {};
+    case BetPlanEnd::Infeasible: return QStringLiteral("无法计算该方案，请重新输入计算条件。");
+    case BetPlanEnd::OverLimit:
+        return QStringLiteral("您已经超过了系统计算上限,该方案不太适合倍投。");
+    }
+    return {};
+}
+
+analysis::Table betPlanTable(const BetPlan& plan) {
+    analysis::Table table({{QStringLiteral("期数"), 40},
+                           {QStringLiteral("投入倍数"), 70},
+                           {QStringLiteral("本期投入"), 70},
+                           {QStringLiteral("累计投入"), 80},
+                           {QStringLiteral("本期收益"), 80},
+                           {QStringLiteral("累计收益"), 80},
+                           {QStringLiteral("收益率"), 90},
+                           {QStringLiteral("备注"), 64, std::nullopt, false}});
+    const QString blank = QStringLiteral(" ");
+    for (const BetPlanRow& row : plan.rows) {
+        const int r = table.addRow();
+        table.setText(r, 0, QString::number(row.period));
+        table.setText(r, 1, blank + QString::number(row.multiple) + QStringLiteral("倍"));
+        table.setText(r, 2, QString::number(row.stake));
+        table.setText(r, 3, QString::number(row.cumulative));
+        table.setText(r, 4, blank + QString::number(row.prize));
+        table.setText(r, 5, blank + QString::number(row.gain));
+        table.setText(r, 6, blank + QString::asprintf("%.2f%%", double(row.yield) * 100));
+    }
+    return table;
+}
+
+} // namespace pentad::tools

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/analysis/table.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// The multiplied-bet plan ("倍投"): the same bets played for consecutive periods, the multiple
+// raised each period just enough that a win then returns the expected yield on all that was
+// spent. Yields are computed and compared in single precision, money in whole yuan; one bet
+// costs 2 yuan.
+namespace pentad::tools {
+
+struct IntRange {
+    int min;
+    int max;
+    bool contains(int value) const { return value >= min && value <= max; }
+};
+
+inline constexpr IntRange kPeriodsRange{0, 999}; // three digits
+inline constexpr IntRange kBetsRange{1, 10000};
+inline constexpr IntRange kStartMultipleRange{1, 500};
+inline constexpr IntRange kPrizeRange{80000, 120000};
+inline constexpr IntRange kPercentRange{0, 999}; // three digits
+
+struct BetPlanInput {
+    int periods = 20;
+    int bets = 20;
+    int startMultiple = 1;
+    int prize = 100000; // per bet
+    int percent = 100;  // the whole run's yield, or the first half's with halves
+    // "分段": the yield from the period after the first half on ((periods + 1) / 2 periods
+    // make the first half).
+    std::optional<int> secondHalfPercent;
+};
+
+// The first input outside its range, as a message; empty when all are in range.
+QString betPlanInputError(const BetPlanInput& input);
+
+struct BetPlanRow {
+    int period = 0;
+    long long multiple = 0;
+    long long stake = 0;      // this period's
+    long long cumulative = 0; // stake so far, this period's included
+    long long prize = 0;      // if this period wins
+    long long gain = 0;       // prize - cumulative
+    float yield = 0;          // gain / cumulative
+};
+
+enum class BetPlanEnd {
+    Complete,
+    Infeasible, // the prize can never reach the yield
+    OverLimit   // the cumulative stake passed 8,000,000 yuan or the multiple 1,000,000
+};
+
+struct BetPlan {
+    std::vector<BetPlanRow> rows; // the periods planned before the end
+    BetPlanEnd end = BetPlanEnd::Complete;
+};
+
+BetPlan computeBetPlan(const BetPlanInput& input);
+
+// What to tell the user about the end; empty for a complete plan.
+QString betPlanMessage(BetPlanEnd end);
+
+// The plan as the grid shows it: 期数, 投入倍数, 本期投入, 累计投入, 本期收益, 累计收益, 收益率 and
+// the hidden 备注, one row per planned period.
+analysis::Table betPlanTable(const BetPlan& plan);
+
+} // namespace pentad::tools

@@ -1,0 +1,161 @@
+#include "core/tools/bet_plan.h"
+#include "gui/tools/tfrm_tou_zi.h"
+#include "gui/widgets/prompt.h"
+#include "gui/widgets/table_print.h"
+#include "gui_fixture.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace pentad;
+using namespace pentad::gui;
+using fixture::find;
+
+namespace {
+
+struct CalculatorFixture {
+    CalculatorFixture() { dialog.show(); }
+    QString cell(int row, int column) {
+        return grid().model()->index(row, column).data().toString();
+    }
+    QTableView& grid() { return *find<QTableView>(dialog, "tsGrid"); }
+    void set(const char* name, int value) { find<QSpinBox>(dialog, name)->setValue(value); }
+    void setText(const char* name, const QString& text) {
+        find<QComboBox>(dialog, name)->setCurrentText(text);
+    }
+    QStringList calculate() {
+        QTest::mouseClick(find<QPushButton>(dialog, "cmdCaculate"), Qt::LeftButton);
+        return Prompt::script::takeMessages();
+    }
+    TfrmTouZi dialog{nullptr};
+};
+
+} // namespace
+
+class TestCalculatorDialog : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void initTestCase() { Prompt::script::enable(); }
+    void cleanup() { Prompt::script::takeMessages(); }
+
+    void theDefaultPlan() {
+        CalculatorFixture f;
+        QCOMPARE(f.dialog.windowTitle(), QStringLiteral("倍投计算"));
+        QCOMPARE(find<QComboBox>(f.dialog, "cmbCQS")->currentText(), QStringLiteral("20"));
+        QCOMPARE(find<QComboBox>(f.dialog, "cmbCSY3")->currentText(), QStringLiteral("50"));
+        QVERIFY(f.calculate().isEmpty());
+        QCOMPARE(f.grid().model()->rowCount(), 20);
+        QCOMPARE(f.cell(0, 1), QStringLiteral(" 1倍"));
+        QCOMPARE(f.cell(0, 5), QStringLiteral(" 99960"));
+        QCOMPARE(f.cell(0, 6), QStringLiteral(" 249900.00%"));
+        QCOMPARE(f.cell(19, 3), QStringLiteral("800"));
+        QCOMPARE(f.cell(19, 5), QStringLiteral(" 99200"));
+        QVERIFY(f.grid().isColumnHidden(7));
+        // The plan stays for the next showing.
+        f.dialog.hide();
+        f.dialog.show();
+        QCOMPARE(f.grid().model()->rowCount(), 20);
+    }
+
+    void theYieldChoiceEnablesItsLists() {
+        CalculatorFixture f;
+        QVERIFY(find<QRadioButton>(f.dialog, "rdoSY1")->isChecked());
+        QVERIFY(find<QComboBox>(f.dialog, "cmbCSY1")->isEnabled());
+        QVERIFY(!find<QComboBox>(f.dialog, "cmbCSY2")->isEnabled());
+        find<QRadioButton>(f.dialog, "rdoSY2")->click();
+        QVERIFY(!find<QComboBox>(f.dialog, "cmbCSY1")->isEnabled());
+        QVERIFY(find<QComboBox>(f.dialog, "cmbCSY2")->isEnabled());
+        QVERIFY(find<QComboBox>(f.dialog, "cmbCSY3")->isEnabled());
+    }
+
+    void halvesOfFivePeriods() {
+        CalculatorFixture f;
+        f.setText("cmbCQS", "5");
+        f.set("txtTZZS1", 10000);
+        f.set("txtTZJJ1", 80000);
+        find<QRadioButton>(f.dialog, "rdoSY2")->click();
+        f.setText("cmbCSY2", "100");
+        f.setText("cmbCSY3", "200");
+        QVERIFY(f.calculate().isEmpty());
+        QCOMPARE(f.grid().model()->rowCount(), 5);
+        QCOMPARE(f.cell(2, 6), QStringLiteral(" 100.00%"));
+        QCOMPARE(f.cell(3, 1), QStringLiteral(" 12倍"));
+        QCOMPARE(f.cell(3, 6), QStringLiteral(" 200.00%"));
+    }
+
+    void plansThatEndEarly() {
+        CalculatorFixture f;
+        f.set("txtTZZS1", 10000);
+        f.set("txtTZJJ1", 80000);
+        f.setText("cmbCSY1", "500");
+        QCOMPARE(f.calculate(), QStringList{"无法计算该方案，请重新输入计算条件。"});
+        QCOMPARE(f.grid().model()->rowCount(), 1);
+        QVERIFY(f.cell(0, 0).isEmpty());
+
+        f.setText("cmbCQS", "30");
+        f.setText("cmbCSY1", "200");
+        QCOMPARE(f.calculate(), QStringList{"您已经超过了系统计算上限,该方案不太适合倍投。"});
+        QCOMPARE(f.grid().model()->rowCount(), 30);
+        QCOMPARE(f.cell(0, 0), QStringLiteral("1"));
+        QVERIFY(f.cell(29, 0).isEmpty());
+    }
+
+    void missingInputs_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<bool>("halves");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("periods") << "cmbCQS" << false << "请输入投注的期数。";
+        QTest::newRow("whole yield") << "cmbCSY1" << false << "请输入预期收益率。";
+        QTest::newRow("second half") << "cmbCSY3" << true << "请输入预期收益率。";
+    }
+    void missingInputs() {
+        QFETCH(QString, list);
+        QFETCH(bool, halves);
+        QFETCH(QString, message);
+        CalculatorFixture f;
+        if (halves)
+            find<QRadioButton>(f.dialog, "rdoSY2")->click();
+        find<QComboBox>(f.dialog, list)->setCurrentText(QString());
+        QCOMPARE(f.calculate(), QStringList{message});
+        QCOMPARE(f.grid().model()->rowCount(), 0);
+    }
+
+    void listsTakeDigitsOnly() {
+        CalculatorFixture f;
+        QLineEdit* periods = find<QComboBox>(f.dialog, "cmbCQS")->lineEdit();
+        periods->selectAll();
+        QTest::keyClicks(periods, "a1b2c3d4");
+        QCOMPARE(periods->text(), QStringLiteral("123"));
+    }
+
+    void printsThroughAPreview() {
+        CalculatorFixture f;
+        f.calculate();
+        bool previewed = false;
+        fixture::withModalDialog(
+            [&] { QTest::mouseClick(find<QPushButton>(f.dialog, "cmdPrint"), Qt::LeftButton); },
+            [&](QDialog& dialog) { previewed = qobject_cast<QPrintPreviewDialog*>(&dialog); });
+        QVERIFY(previewed);
+
+        QTemporaryDir dir;
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("plan.pdf"));
+        printTable(&printer, tools::betPlanTable(tools::computeBetPlan({})), "倍投计算");
+        QFile pdf(dir.filePath("plan.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll().startsWith("%PDF"));
+    }
+};
+
+QTEST_MAIN(TestCalculatorDialog)
+#include "tst_calculator_dialog.moc"
