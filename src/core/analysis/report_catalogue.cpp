@@ -27,6 +27,9 @@ std::vector<const ReportView*> viewsOf(app::PanelCode panel) {
 const std::vector<ReportView>& reportViews() {
     static const std::vector<ReportView> views = [] {
         std::vector<ReportView> all = basicViews();
+        for (auto family : {omissionViewsPage1, omissionViewsPages23})
+            for (ReportView& view : family())
+                all.push_back(std::move(view));
         std::sort(all.begin(), all.end(),
                   [](const ReportView& a, const ReportView& b) { return a.code < b.code; });
         return all;
