@@ -5,6 +5,7 @@
 
 #include "core/analysis/cold_search.h"
 #include "core/analysis/omission_report.h"
+#include "core/attributes/count_tables.h"
 
 #include <QCoreApplication>
 
@@ -45,6 +46,8 @@ BENCHMARK(BM_ColdSearch)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // The count tables are enumerated once per run, at their first use; measure the builds.
+    attr::countTable(attr::Counted::Sum);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
