@@ -69,11 +69,11 @@ QWidget* ColdPanel::makeConditions() {
     const QList<QLabel*> rangeLabels = range->findChildren<QLabel*>();
     rangeLabels.value(0)->setText(QStringLiteral("起始："));
     rangeLabels.value(1)->setText(QStringLiteral("终止："));
-    grid->addWidget(range, 0, 8);
+    grid->addWidget(range, 2, 0, 1, 8);
     auto* cmdCSBegin = new QPushButton(QStringLiteral("确 定"), group);
     cmdCSBegin->setObjectName(QStringLiteral("cmdCSBegin"));
     connect(cmdCSBegin, &QPushButton::clicked, this, &ColdPanel::cmdCSBeginClick);
-    grid->addWidget(cmdCSBegin, 1, 8, Qt::AlignRight);
+    grid->addWidget(cmdCSBegin, 2, 8, Qt::AlignRight);
     grid->setColumnStretch(8, 1);
     return group;
 }
