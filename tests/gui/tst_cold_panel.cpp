@@ -1,4 +1,4 @@
-#include "core/store/draw_store.h"
+#include "draws_fixture.h"
 #include "gui/analysis/cold_panel.h"
 #include "gui/widgets/prompt.h"
 #include "gui_fixture.h"
@@ -23,12 +23,7 @@ class TestColdPanel : public QObject {
   private Q_SLOTS:
     void initTestCase() {
         Prompt::script::enable();
-        store::DrawStore store;
-        QVERIFY(store.open(app::DataPaths(home_.path()).drawsFile, nullptr));
-        std::vector<store::Draw> draws;
-        for (int seq = 1; seq <= 60; ++seq)
-            draws.push_back(store::makeDraw(2013000 + seq, seq * 7919 % 100000));
-        QVERIFY(store.insert(draws, nullptr));
+        QVERIFY(storeOfDraws(app::DataPaths(home_.path()).drawsFile, 60));
     }
 
     void startsWithTheDefaultConditions() {

@@ -1,4 +1,4 @@
-#include "core/store/draw_store.h"
+#include "draws_fixture.h"
 #include "gui/analysis/omission_panel.h"
 #include "gui/app/tfrm_main.h"
 #include "gui/widgets/prompt.h"
@@ -30,12 +30,7 @@ class TestOmissionPanel : public QObject {
   private Q_SLOTS:
     void initTestCase() {
         Prompt::script::enable();
-        store::DrawStore store;
-        QVERIFY(store.open(app::DataPaths(home_.path()).drawsFile, nullptr));
-        std::vector<store::Draw> draws;
-        for (int seq = 1; seq <= 120; ++seq)
-            draws.push_back(store::makeDraw(2013000 + seq, seq * 7919 % 100000));
-        QVERIFY(store.insert(draws, nullptr));
+        QVERIFY(storeOfDraws(app::DataPaths(home_.path()).drawsFile, 120));
     }
 
     void switchesViewsAndKeepsTheSort() {

@@ -1,6 +1,7 @@
 #include "gui/analysis/cold_panel.h"
 
 #include "core/analysis/cold_search.h"
+#include "gui/analysis/report_grid.h"
 #include "gui/panels/panel_context.h"
 #include "gui/store/period_selectors.h"
 #include "gui/widgets/prompt.h"
@@ -9,7 +10,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,13 +20,7 @@ namespace pentad::gui {
 
 ColdPanel::ColdPanel(PanelContext& context, QWidget* parent)
     : Panel(context, parent), model_(new TableModel(this)) {
-    tsCoolGD_ = new QTableView(this);
-    tsCoolGD_->setObjectName(QStringLiteral("tsCoolGD"));
-    tsCoolGD_->setModel(model_);
-    tsCoolGD_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tsCoolGD_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tsCoolGD_->verticalHeader()->setDefaultSectionSize(16);
-    tsCoolGD_->verticalHeader()->hide();
+    tsCoolGD_ = makeReportGrid(this, QStringLiteral("tsCoolGD"), model_, 16);
     model_->setTable(analysis::Table(analysis::coldSearchColumns()));
     applyColumns(tsCoolGD_, model_->table());
 

@@ -1,5 +1,6 @@
 #include "gui/analysis/omission_panel.h"
 
+#include "gui/analysis/report_grid.h"
 #include "gui/analysis/view_radio_pages.h"
 #include "gui/panels/panel_context.h"
 #include "gui/store/period_selectors.h"
@@ -8,7 +9,6 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
@@ -21,13 +21,7 @@ using analysis::YLSortKind;
 
 OmissionPanel::OmissionPanel(PanelContext& context, QWidget* parent)
     : Panel(context, parent), model_(new TableModel(this)) {
-    tsYL_ = new QTableView(this);
-    tsYL_->setObjectName(QStringLiteral("tsYL"));
-    tsYL_->setModel(model_);
-    tsYL_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tsYL_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tsYL_->verticalHeader()->setDefaultSectionSize(18);
-    tsYL_->verticalHeader()->hide();
+    tsYL_ = makeReportGrid(this, QStringLiteral("tsYL"), model_, 18);
     QMenu* popMnuYL = makeSortMenu();
     tsYL_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tsYL_, &QWidget::customContextMenuRequested, this,
