@@ -89,7 +89,11 @@ class TestOmission : public QObject {
         const auto views = reportViewsOf(app::PanelCode::Miss);
         QCOMPARE(views.size(), std::size_t{43});
         QCOMPARE(views.front()->radio, QStringLiteral("rdoYLD1"));
-        QCOMPARE(views.back()->radio, QStringLiteral("rdoYLZXW"));
+        // Page 3 opens with 跨度 and ends with the three-way sizes.
+        QCOMPARE(views.back()->radio, QStringLiteral("rdoYLDDZX"));
+        QCOMPARE(views[32]->radio, QStringLiteral("rdoYLKuaDu"));
+        // The panel switch tests them in code order.
+        QCOMPARE(panelSwitchOrder(app::PanelCode::Miss)[13]->code, 81);
         QCOMPARE(reportView(102)->caption, QStringLiteral("反位积和"));
     }
 
