@@ -29,6 +29,8 @@ const char* const kUsage =
     "                倍投计算（P 为预期收益率的百分数，分段时为前、后半程）\n"
     "  report basic --view CODE [--from P] [--to P] [--step N] [--positions 12345] [--csv FILE]\n"
     "                基本分析报表\n"
+    "  report omission --view CODE [--from P] [--to P] [--sort K] [--csv FILE]   遗漏分析报表\n"
+    "  report cold [--from P] [--to P] [--cool SPEC] [--csv FILE]   冷态查询\n"
     "  filter --filter FILE.sfl [--with-failures] [--results FILE]\n"
     "                按过滤条件文件过滤投注号码\n";
 

@@ -3,6 +3,8 @@
 #include "cli_options.h"
 
 #include "core/analysis/basic_report.h"
+#include "core/analysis/cold_search.h"
+#include "core/analysis/omission_report.h"
 #include "core/analysis/report_catalogue.h"
 #include "core/analysis/table_file.h"
 #include "core/store/draw_store.h"
@@ -17,21 +19,46 @@ namespace {
 
 const char* const kReportUsage =
     "用法：pentad-cli report basic --view CODE [--from P] [--to P] [--step N] [--positions 12345] "
-    "[--csv FILE]";
+    "[--csv FILE]\n"
+    "      pentad-cli report omission --view CODE [--from P] [--to P] [--sort K] [--csv FILE]\n"
+    "      pentad-cli report cold [--from P] [--to P] [--cool SPEC] [--csv FILE]";
 
-} // namespace
+using Options = std::map<QString, QString>;
 
-int runReport(CliContext& context) {
-    std::map<QString, QString> options;
-    const QStringList known = {QStringLiteral("--view"),      QStringLiteral("--from"),
-                               QStringLiteral("--to"),        QStringLiteral("--step"),
-                               QStringLiteral("--positions"), QStringLiteral("--csv")};
-    if (context.args.value(0) != QStringLiteral("basic") ||
-        !parseOptions(context.args.mid(1), known, &options) ||
-        !options.contains(QStringLiteral("--view"))) {
-        context.err << kReportUsage << Qt::endl;
-        return kExitUsage;
+// The report's table file with --csv, else the table on the output.
+int writeTable(CliContext& context, const Options& options, const analysis::Table& table) {
+    const auto csv = options.find(QStringLiteral("--csv"));
+    if (csv == options.end()) {
+        printTable(context.out, table);
+        return kExitOk;
     }
+    QString error;
+    if (!analysis::saveTableFile(table, csv->second, &error)) {
+        context.err << error << Qt::endl;
+        return kExitFailed;
+    }
+    return kExitOk;
+}
+
+// --from and --to, each defaulting to the panel's default selection.
+std::optional<store::PeriodRange> rangeOf(const store::DrawStore& store, store::RangePair pair,
+                                          const Options& options, QString* message) {
+    const QStringList periods = store.periodTextsOldestFirst();
+    const auto defaults = store::defaultSelection(pair, periods);
+    const auto given = [&](const char* name, int fallback) {
+        const auto it = options.find(QString::fromLatin1(name));
+        return it != options.end() ? it->second : periods.value(fallback);
+    };
+    return store::rangeFromTexts(given("--from", defaults.start), given("--to", defaults.end),
+                                 message);
+}
+
+int refused(CliContext& context, const QString& message) {
+    context.err << message << Qt::endl;
+    return kExitFailed;
+}
+
+int runBasic(CliContext& context, Options& options) {
     analysis::BasicOptions basic;
     bool ok = false;
     basic.code = options[QStringLiteral("--view")].toInt(&ok);
@@ -57,33 +84,111 @@ int runReport(CliContext& context) {
             basic.ticked[static_cast<std::size_t>(c.unicode() - u'1')] = true;
         }
     }
-
     store::DrawStore store;
     if (!openStore(context, store))
         return kExitFailed;
-    const QStringList periods = store.periodTextsOldestFirst();
-    const auto defaults = store::defaultSelection(store::RangePair::Basic, periods);
-    const QString from = options.contains(QStringLiteral("--from"))
-                             ? options[QStringLiteral("--from")]
-                             : periods.value(defaults.start);
-    const QString to = options.contains(QStringLiteral("--to")) ? options[QStringLiteral("--to")]
-                                                                : periods.value(defaults.end);
     QString message;
-    const auto range = store::rangeFromTexts(from, to, &message);
+    const auto range = rangeOf(store, store::RangePair::Basic, options, &message);
     const auto table =
         range ? analysis::buildBasicReport(store, *range, basic, &message) : std::nullopt;
-    if (!table) {
-        context.err << message << Qt::endl;
-        return kExitFailed;
+    return table ? writeTable(context, options, *table) : refused(context, message);
+}
+
+int runOmission(CliContext& context, Options& options) {
+    bool ok = false;
+    const int code = options[QStringLiteral("--view")].toInt(&ok);
+    const analysis::ReportView* view = ok ? analysis::reportView(code) : nullptr;
+    if (!view || view->panel != app::PanelCode::Miss) {
+        context.err << "未知的报表代码：" << options[QStringLiteral("--view")] << Qt::endl;
+        return kExitUsage;
     }
-    if (options.contains(QStringLiteral("--csv"))) {
-        QString error;
-        if (!analysis::saveTableFile(*table, options[QStringLiteral("--csv")], &error)) {
-            context.err << error << Qt::endl;
-            return kExitFailed;
+    int sort = 0;
+    if (options.contains(QStringLiteral("--sort"))) {
+        sort = options[QStringLiteral("--sort")].toInt(&ok);
+        if (!ok || sort < 0 || sort > 5) {
+            context.err << "排序方式应为 0（默认）到 5。" << Qt::endl;
+            return kExitUsage;
         }
-        return kExitOk;
     }
-    printTable(context.out, *table);
-    return kExitOk;
+    store::DrawStore store;
+    if (!openStore(context, store))
+        return kExitFailed;
+    QString message;
+    const auto range = rangeOf(store, store::RangePair::Omission, options, &message);
+    if (!range)
+        return refused(context, message);
+    const auto draws = store.range(range->from, range->to, store::Order::NewestFirst);
+    return writeTable(
+        context, options,
+        *analysis::buildOmissionReport(draws, code, static_cast<analysis::YLSortKind>(sort)));
+}
+
+// SPEC: the ticked conditions as "N:text" or "N" (its default text) joined by ",", or "none".
+std::optional<analysis::CoolConditions> coolConditions(const QString& spec) {
+    analysis::CoolConditions conditions = analysis::defaultCoolConditions();
+    for (analysis::CoolCondition& condition : conditions)
+        condition.ticked = false;
+    if (spec == QStringLiteral("none"))
+        return conditions;
+    for (const QString& entry : spec.split(QLatin1Char(','))) {
+        const qsizetype colon = entry.indexOf(QLatin1Char(':'));
+        bool ok = false;
+        const int n = entry.left(colon).toInt(&ok);
+        if (!ok || n < 1 || n > 4)
+            return std::nullopt;
+        analysis::CoolCondition& condition = conditions[static_cast<std::size_t>(n - 1)];
+        condition.ticked = true;
+        if (colon >= 0)
+            condition.text = entry.mid(colon + 1);
+    }
+    return conditions;
+}
+
+int runCold(CliContext& context, Options& options) {
+    auto conditions = std::optional(analysis::defaultCoolConditions());
+    if (options.contains(QStringLiteral("--cool")))
+        conditions = coolConditions(options[QStringLiteral("--cool")]);
+    if (!conditions) {
+        context.err << "条件应写作 N:阈值 或 N（1 到 4），以逗号分隔，或 none。" << Qt::endl;
+        return kExitUsage;
+    }
+    store::DrawStore store;
+    if (!openStore(context, store))
+        return kExitFailed;
+    QString message;
+    const auto range = rangeOf(store, store::RangePair::Cool, options, &message);
+    if (!range)
+        return refused(context, message);
+    const auto draws = store.range(range->from, range->to, store::Order::NewestFirst);
+    const auto table = analysis::searchColdItems(draws, *conditions, &message);
+    return table ? writeTable(context, options, *table) : refused(context, message);
+}
+
+} // namespace
+
+int runReport(CliContext& context) {
+    struct Kind {
+        int (*run)(CliContext&, Options&);
+        std::vector<const char*> options;
+        bool needsView;
+    };
+    const std::map<QString, Kind> kinds = {
+        {QStringLiteral("basic"),
+         {runBasic, {"--view", "--from", "--to", "--step", "--positions", "--csv"}, true}},
+        {QStringLiteral("omission"),
+         {runOmission, {"--view", "--from", "--to", "--sort", "--csv"}, true}},
+        {QStringLiteral("cold"), {runCold, {"--from", "--to", "--cool", "--csv"}, false}},
+    };
+    const auto kind = kinds.find(context.args.value(0));
+    Options options;
+    QStringList known;
+    if (kind != kinds.end())
+        for (const char* name : kind->second.options)
+            known << QString::fromLatin1(name);
+    if (kind == kinds.end() || !parseOptions(context.args.mid(1), known, &options) ||
+        (kind->second.needsView && !options.contains(QStringLiteral("--view")))) {
+        context.err << kReportUsage << Qt::endl;
+        return kExitUsage;
+    }
+    return kind->second.run(context, options);
 }

@@ -12,7 +12,20 @@ namespace {
 const std::map<app::PanelCode, std::vector<int>> kSwitchOrders = {
     {app::PanelCode::GridData, {47, 48, 49, 50, 65, 51, 54, 56, 52, 53, 61, 62, 63, 64, 60, 57, 66, 67}},
 };
+// The panels whose radios are laid out in an order of their own; the others by page and code.
+const std::map<app::PanelCode, std::vector<int>> kLayoutOrders = {
+    {app::PanelCode::Miss, {68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 83, 84, 85,
+                            86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 101, 102,
+                            100, 103, 104, 105, 106, 107, 108, 109, 110, 81, 82}},
+};
 // clang-format on
+
+std::vector<const ReportView*> viewsInOrder(const std::vector<int>& codes) {
+    std::vector<const ReportView*> views;
+    for (int code : codes)
+        views.push_back(reportView(code));
+    return views;
+}
 
 std::vector<const ReportView*> viewsOf(app::PanelCode panel) {
     std::vector<const ReportView*> views;
@@ -27,6 +40,9 @@ std::vector<const ReportView*> viewsOf(app::PanelCode panel) {
 const std::vector<ReportView>& reportViews() {
     static const std::vector<ReportView> views = [] {
         std::vector<ReportView> all = basicViews();
+        for (auto family : {omissionViewsPage1, omissionViewsPages23})
+            for (ReportView& view : family())
+                all.push_back(std::move(view));
         std::sort(all.begin(), all.end(),
                   [](const ReportView& a, const ReportView& b) { return a.code < b.code; });
         return all;
@@ -42,6 +58,9 @@ const ReportView* reportView(int code) {
 }
 
 std::vector<const ReportView*> reportViewsOf(app::PanelCode panel) {
+    const auto order = kLayoutOrders.find(panel);
+    if (order != kLayoutOrders.end())
+        return viewsInOrder(order->second);
     std::vector<const ReportView*> views = viewsOf(panel);
     std::stable_sort(views.begin(), views.end(),
                      [](const ReportView* a, const ReportView* b) { return a->page < b->page; });
@@ -50,12 +69,7 @@ std::vector<const ReportView*> reportViewsOf(app::PanelCode panel) {
 
 std::vector<const ReportView*> panelSwitchOrder(app::PanelCode panel) {
     const auto order = kSwitchOrders.find(panel);
-    if (order == kSwitchOrders.end())
-        return viewsOf(panel);
-    std::vector<const ReportView*> views;
-    for (int code : order->second)
-        views.push_back(reportView(code));
-    return views;
+    return order == kSwitchOrders.end() ? viewsOf(panel) : viewsInOrder(order->second);
 }
 
 } // namespace pentad::analysis

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/analysis/basic_report.h"
+#include "core/analysis/omission_cells.h"
 #include "core/analysis/table.h"
 #include "core/app/panel_code.h"
 
@@ -37,7 +38,7 @@ struct BasicCells {
 };
 
 // How a view's cells are made; every family of views brings its own kind.
-using CellBuilder = std::variant<BasicCells>;
+using CellBuilder = std::variant<BasicCells, OmissionCells>;
 
 struct ReportView {
     int code;
@@ -61,5 +62,7 @@ std::vector<const ReportView*> panelSwitchOrder(app::PanelCode panel);
 
 // The rows of each family of views, in code order.
 std::vector<ReportView> basicViews();
+std::vector<ReportView> omissionViewsPage1();
+std::vector<ReportView> omissionViewsPages23();
 
 } // namespace pentad::analysis

@@ -1,6 +1,8 @@
 #include "gui/app/panel_table.h"
 
 #include "gui/analysis/basic_analysis_panel.h"
+#include "gui/analysis/cold_panel.h"
+#include "gui/analysis/omission_panel.h"
 #include "gui/analysis/trend_panel.h"
 #include "gui/filter/filter_panel.h"
 #include "gui/panels/placeholder_panel.h"
@@ -25,8 +27,7 @@ const std::vector<PanelRow>& panelTable() {
          [](PanelContext& c, QWidget* p) -> Panel* {
              return new PlaceholderPanel(c, p, PanelCode::CX, QStringLiteral("查询"), RangePair::Query); }},
         {PanelCode::Cool, "panelCool", 0, {"SBCool", "冷态查询", "冷态查询", "冷", 0x00838F}, std::nullopt, false,
-         [](PanelContext& c, QWidget* p) -> Panel* {
-             return new PlaceholderPanel(c, p, PanelCode::Cool, QStringLiteral("冷态查询"), RangePair::Cool); }},
+         make<ColdPanel>},
         {PanelCode::GridData, "panelGridData", 1, {"SBtnGridData", "基本分析", "表格分析", "基", 0x2E7D32},
          PanelMenuItem{PanelMenu::Analysis, "mnuGD", "基本分析(&B)"}, false, make<BasicAnalysisPanel>},
         {PanelCode::Ad, "panelAd", 1, {"SBAdData", "高级分析", "高级分析", "高", 0x6A1B9A},
@@ -42,8 +43,7 @@ const std::vector<PanelRow>& panelTable() {
         // The omission views write the range text themselves.
         {PanelCode::Miss, "panelMiss", 1, {"SBMissData", "遗漏分析", "遗漏分析", "遗", 0x4E342E},
          PanelMenuItem{PanelMenu::Analysis, "mnuYL", "遗漏分析(&Y)"}, true,
-         [](PanelContext& c, QWidget* p) -> Panel* {
-             return new PlaceholderPanel(c, p, PanelCode::Miss, QStringLiteral("遗漏分析"), RangePair::Omission); }},
+         make<OmissionPanel>},
         {PanelCode::Select, "panelSelect", 2, {"SBSelect", "投注过滤", "缩水过滤", "投", 0xAD1457},
          PanelMenuItem{PanelMenu::Select, "mnuSelect", "投注缩水(&T)"}, false, make<FilterPanel>},
     };

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/analysis/omission_report.h"
+#include "gui/panels/panel.h"
+
+class QMenu;
+class QTableView;
+
+namespace pentad::gui {
+
+class TableModel;
+class ViewRadioPages;
+
+// The omission panel: the grid tsYL with its sort menu, and at the right the range and the 43
+// view radios on three pages. The sort kind holds across views until the default sort is
+// chosen again.
+class OmissionPanel : public Panel {
+    Q_OBJECT
+  public:
+    OmissionPanel(PanelContext& context, QWidget* parent);
+
+    app::PanelCode code() const override { return app::PanelCode::Miss; }
+    std::vector<int> viewCodes() const override;
+    std::optional<int> checkedView() const override;
+    void buildView(int code) override;
+    std::optional<TableToSave> tableToSave() const override;
+
+    analysis::YLSortKind sortKind() const { return YLSortKind_; }
+
+  private:
+    QWidget* makeSettingsColumn();
+    QMenu* makeSortMenu();
+    void sortBy(analysis::YLSortKind kind);
+
+    QTableView* tsYL_ = nullptr;
+    TableModel* model_ = nullptr;
+    ViewRadioPages* radios_ = nullptr;
+    analysis::YLSortKind YLSortKind_ = analysis::YLSortKind::Default;
+};
+
+} // namespace pentad::gui

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QTableView;
+class QWidget;
+
+namespace pentad::gui {
+
+class TableModel;
+
+// A read-only grid showing a report model: whole rows selected, no row numbers.
+QTableView* makeReportGrid(QWidget* parent, const QString& name, TableModel* model, int rowHeight);
+
+} // namespace pentad::gui
