@@ -3,6 +3,8 @@
 #include "core/analysis/basic_report.h"
 #include "core/analysis/report_catalogue.h"
 #include "core/analysis/table_file.h"
+#include "gui/analysis/report_grid.h"
+#include "gui/analysis/view_radio_pages.h"
 #include "gui/panels/panel_context.h"
 #include "gui/store/period_selectors.h"
 #include "gui/widgets/prompt.h"
@@ -14,8 +16,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -25,13 +25,7 @@ namespace pentad::gui {
 
 BasicAnalysisPanel::BasicAnalysisPanel(PanelContext& context, QWidget* parent)
     : Panel(context, parent), model_(new TableModel(this)) {
-    tsGD_ = new QTableView(this);
-    tsGD_->setObjectName(QStringLiteral("tsGD"));
-    tsGD_->setModel(model_);
-    tsGD_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tsGD_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tsGD_->verticalHeader()->setDefaultSectionSize(18);
-    tsGD_->verticalHeader()->hide();
+    tsGD_ = makeReportGrid(this, QStringLiteral("tsGD"), model_, 18);
     tsGD_->horizontalHeader()->setMinimumHeight(26);
 
     auto* layout = new QHBoxLayout(this);
@@ -39,7 +33,7 @@ BasicAnalysisPanel::BasicAnalysisPanel(PanelContext& context, QWidget* parent)
     layout->addWidget(tsGD_, 1);
     layout->addWidget(makeSettingsColumn());
 
-    radios_.front().radio->setChecked(true);
+    radios_->check(radios_->codes().front());
 }
 
 QWidget* BasicAnalysisPanel::makeSettingsColumn() {
@@ -81,41 +75,10 @@ QWidget* BasicAnalysisPanel::makeSettingsColumn() {
 
     pageGD_ = new QTabWidget(column);
     pageGD_->setObjectName(QStringLiteral("pageGD"));
-    // The seventeen reports of page 1 do not fit a small window: the pages scroll.
-    const auto scrolling = [](QWidget* page) {
-        auto* area = new QScrollArea;
-        area->setWidget(page);
-        area->setWidgetResizable(true);
-        area->setFrameShape(QFrame::NoFrame);
-        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        return area;
-    };
-    int pages = 0;
-    for (const analysis::ReportView* view : analysis::reportViewsOf(code()))
-        pages = std::max(pages, view->page);
-    for (int page = 1; page <= pages; ++page)
-        pageGD_->addTab(scrolling(makeReportPage(page)), QString::number(page));
+    radios_ = new ViewRadioPages(code(), QStringLiteral("pnGDRDO"), pageGD_,
+                                 [this](int view) { buildView(view); });
     layout->addWidget(pageGD_, 1);
     return column;
-}
-
-QWidget* BasicAnalysisPanel::makeReportPage(int page) {
-    auto* panel = new QWidget;
-    panel->setObjectName(QStringLiteral("pnGDRDO%1").arg(page));
-    auto* layout = new QVBoxLayout(panel);
-    layout->setSpacing(2);
-    for (const analysis::ReportView* view : analysis::reportViewsOf(code())) {
-        if (view->page != page)
-            continue;
-        auto* radio = new QRadioButton(view->caption, panel);
-        radio->setObjectName(view->radio);
-        connect(radio, &QRadioButton::clicked, this,
-                [this, code = view->code] { buildView(code); });
-        radios_.push_back({radio, view});
-        layout->addWidget(radio);
-    }
-    layout->addStretch(1);
-    return panel;
 }
 
 void BasicAnalysisPanel::buildView(int code) {
@@ -138,10 +101,7 @@ void BasicAnalysisPanel::buildView(int code) {
     const analysis::ReportView& view = *analysis::reportView(code);
     context().setCurrentViewCode(code);
     EnableGDPositions(view);
-    UncheckOtherGDPages(view.page);
-    for (const ReportRadio& r : radios_)
-        if (r.view == &view && !r.radio->isChecked())
-            r.radio->setChecked(true);
+    radios_->check(code);
     model_->setTable(std::move(*table));
     applyColumns(tsGD_, model_->table());
     tsGD_->scrollToBottom();
@@ -154,30 +114,12 @@ void BasicAnalysisPanel::EnableGDPositions(const analysis::ReportView& view) {
     cmdGDRefresh_->setEnabled(enabled);
 }
 
-void BasicAnalysisPanel::UncheckOtherGDPages(int page) {
-    for (const ReportRadio& r : radios_) {
-        if (r.view->page == page || !r.radio->isChecked())
-            continue;
-        // An exclusive radio cannot be unticked directly.
-        r.radio->setAutoExclusive(false);
-        r.radio->setChecked(false);
-        r.radio->setAutoExclusive(true);
-    }
-}
-
 std::vector<int> BasicAnalysisPanel::viewCodes() const {
-    std::vector<int> codes;
-    for (const ReportRadio& r : radios_)
-        codes.push_back(r.view->code);
-    return codes;
+    return radios_->codes();
 }
 
 std::optional<int> BasicAnalysisPanel::checkedView() const {
-    for (const analysis::ReportView* view : analysis::panelSwitchOrder(code()))
-        for (const ReportRadio& r : radios_)
-            if (r.view == view && r.radio->isChecked())
-                return view->code;
-    return std::nullopt;
+    return radios_->checked();
 }
 
 std::optional<TableToSave> BasicAnalysisPanel::tableToSave() const {

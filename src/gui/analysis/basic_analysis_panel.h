@@ -6,7 +6,6 @@
 
 class QCheckBox;
 class QPushButton;
-class QRadioButton;
 class QSpinBox;
 class QTableView;
 class QTabWidget;
@@ -18,6 +17,7 @@ struct ReportView;
 namespace pentad::gui {
 
 class TableModel;
+class ViewRadioPages;
 
 // The basic-analysis panel: range, step and positions at the right, the report radios on
 // two pages, and the grid tsGD showing the report built by the core.
@@ -33,14 +33,8 @@ class BasicAnalysisPanel : public Panel {
     std::optional<TableToSave> tableToSave() const override;
 
   private:
-    struct ReportRadio {
-        QRadioButton* radio;
-        const analysis::ReportView* view;
-    };
     QWidget* makeSettingsColumn();
-    QWidget* makeReportPage(int page);
     void EnableGDPositions(const analysis::ReportView& view);
-    void UncheckOtherGDPages(int page);
 
     QSpinBox* txtGDNext_ = nullptr;
     QCheckBox* positions_[5] = {};
@@ -48,7 +42,7 @@ class BasicAnalysisPanel : public Panel {
     QTabWidget* pageGD_ = nullptr;
     QTableView* tsGD_ = nullptr;
     TableModel* model_ = nullptr;
-    std::vector<ReportRadio> radios_;
+    ViewRadioPages* radios_ = nullptr;
 };
 
 } // namespace pentad::gui
