@@ -1,6 +1,6 @@
 #pragma once
 
-// The real draw history of the shared data, imported once into a temporary store.
+// The real draw history the program ships, imported once into a temporary store.
 
 #include "core/store/draw_import.h"
 #include "core/store/draw_store.h"
@@ -10,7 +10,7 @@
 
 namespace bench {
 
-inline const QString kHistoryFile = QStringLiteral(PENTAD_SHARED_DATA "/pl5_history.csv");
+inline const QString kHistoryFile = QStringLiteral(PENTAD_HISTORY_FILE);
 
 struct RealHistory {
     QTemporaryDir dir;

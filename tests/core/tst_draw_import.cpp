@@ -103,7 +103,7 @@ class TestDrawImport : public QObject {
     }
 
     void importsTheRealHistory() {
-        const QString history = QStringLiteral(PENTAD_SHARED_DATA "/pl5_history.csv");
+        const QString history = QStringLiteral(PENTAD_HISTORY_FILE);
         if (!QFile::exists(history))
             QSKIP("the real draw history is not here");
         QTemporaryDir dir;
