@@ -19,6 +19,7 @@ const char* const kUsage =
     "用法：pentad-cli [--home DIR] COMMAND [ARGS]\n"
     "  import FILE   导入开奖数据（文本或 CSV 文件）\n"
     "  draws         列出已保存的开奖数据\n"
+    "  restore       用备份 Data/draws.db.bak 恢复开奖数据\n"
     "  report basic --view CODE [--from P] [--to P] [--step N] [--positions 12345] [--csv FILE]\n"
     "                基本分析报表\n"
     "  filter --filter FILE.sfl [--with-failures] [--results FILE]\n"
@@ -43,9 +44,8 @@ int main(int argc, char* argv[]) {
     }
 
     const std::map<QString, std::function<int(CliContext&)>> commands = {
-        {QStringLiteral("import"), runImport},
-        {QStringLiteral("draws"), runDraws},
-        {QStringLiteral("report"), runReport},
+        {QStringLiteral("import"), runImport},        {QStringLiteral("draws"), runDraws},
+        {QStringLiteral("restore"), runRestore},      {QStringLiteral("report"), runReport},
         {QStringLiteral("filter"), runFilterCommand},
     };
     const auto command = commands.find(args.takeFirst());

@@ -1,0 +1,29 @@
+#include "core/store/store_opening.h"
+
+#include <QDir>
+
+namespace pentad::store {
+
+StoreOpening refusedStore(StoreStatus status, const QString& path, const QString& finding) {
+    const QString file = QDir::toNativeSeparators(path);
+    QString message;
+    switch (status) {
+    case StoreStatus::Opened: break;
+    case StoreStatus::Unavailable:
+        message = QStringLiteral("无法打开开奖数据文件 %1：%2。").arg(file, finding);
+        break;
+    case StoreStatus::Locked:
+        message = QStringLiteral("开奖数据文件正被其他程序使用：%1，请稍后重试。").arg(file);
+        break;
+    case StoreStatus::Damaged:
+        message = QStringLiteral("开奖数据文件 %1 已损坏：%2。文件未被改动。").arg(file, finding);
+        break;
+    case StoreStatus::OddRow:
+        message = QStringLiteral("开奖数据文件 %1 中有不合规的记录：%2。文件未被改动。")
+                      .arg(file, finding);
+        break;
+    }
+    return {status, finding, message, false};
+}
+
+} // namespace pentad::store
