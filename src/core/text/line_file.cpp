@@ -48,8 +48,11 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         return fail(
             QStringLiteral("无法创建文件夹 %1").arg(QDir::toNativeSeparators(info.absolutePath())),
             QString());
+    // Unbuffered, so a failing write (a full disk) fails here: Qt 6.4 does not report a
+    // buffer flush that fails in commit() and would put a short file in place of the old one.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        file.write(bytes) != bytes.size() || !file.commit())
         return fail(reasonOf(file.error()), file.errorString());
     return true;
 }
