@@ -26,7 +26,7 @@ QString notOpen() {
 // says what failed.
 QString writeFailure(const QString& path, const QSqlError& error, const QString& what) {
     if (classify(error) == SqlFailure::Locked)
-        return refusedStore(StoreStatus::Locked, path, QString()).message;
+        return lockedMessage(path);
     return QStringLiteral("无法写入开奖数据文件 %1：%2%3。开奖数据未被改动。")
         .arg(QDir::toNativeSeparators(path), what, sqlReason(error));
 }

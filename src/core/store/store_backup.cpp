@@ -38,17 +38,21 @@ bool writeBackup(const QSqlDatabase& db, const QString& storePath, QString* erro
     QSqlQuery query(db);
     query.prepare(QStringLiteral("VACUUM INTO ?"));
     query.addBindValue(staged);
-    QString reason;
-    if (!query.exec())
-        reason = sqlReason(query.lastError());
-    else if (QString moveError; !moveSqliteFile(staged, backup, &moveError))
-        reason = QStringLiteral("无法替换原来的备份（%1）").arg(moveError);
-    if (reason.isEmpty())
+    QString moveError;
+    if (query.exec() && moveSqliteFile(staged, backup, &moveError))
         return true;
     removeSqliteFile(staged);
-    if (error)
+    const QSqlError failed = query.lastError();
+    if (!error)
+        return false;
+    if (classify(failed) == SqlFailure::Locked)
+        *error = lockedMessage(storePath);
+    else
         *error = QStringLiteral("写入前无法备份开奖数据文件 %1 到 %2：%3。开奖数据未被改动。")
-                     .arg(native(storePath), native(backup), reason);
+                     .arg(native(storePath), native(backup),
+                          moveError.isEmpty()
+                              ? sqlReason(failed)
+                              : QStringLiteral("无法替换原来的备份（%1）").arg(moveError));
     return false;
 }
 

@@ -4,6 +4,11 @@
 
 namespace pentad::store {
 
+QString lockedMessage(const QString& path) {
+    return QStringLiteral("开奖数据文件正被其他程序使用：%1，请稍后重试。")
+        .arg(QDir::toNativeSeparators(path));
+}
+
 StoreOpening refusedStore(StoreStatus status, const QString& path, const QString& finding) {
     const QString file = QDir::toNativeSeparators(path);
     QString message;
@@ -12,9 +17,7 @@ StoreOpening refusedStore(StoreStatus status, const QString& path, const QString
     case StoreStatus::Unavailable:
         message = QStringLiteral("无法打开开奖数据文件 %1：%2。").arg(file, finding);
         break;
-    case StoreStatus::Locked:
-        message = QStringLiteral("开奖数据文件正被其他程序使用：%1，请稍后重试。").arg(file);
-        break;
+    case StoreStatus::Locked: message = lockedMessage(path); break;
     case StoreStatus::Damaged:
         message = QStringLiteral("开奖数据文件 %1 已损坏：%2。文件未被改动。").arg(file, finding);
         break;

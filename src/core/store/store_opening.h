@@ -27,6 +27,9 @@ struct StoreOpening {
     }
 };
 
+// "开奖数据文件正被其他程序使用：…，请稍后重试。", for opening and writing alike.
+QString lockedMessage(const QString& path);
+
 // A refusal of the store at `path` with the user's message for it.
 StoreOpening refusedStore(StoreStatus status, const QString& path, const QString& finding);
 
