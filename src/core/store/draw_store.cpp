@@ -77,7 +77,7 @@ StoreOpening DrawStore::connect() {
     connection_ = std::make_unique<SqliteConnection>(path_);
     QSqlError error;
     if (!connection_->open(&error))
-        return refusedStore(StoreStatus::Unavailable, path_, sqlReason(error));
+        return refusedForError(error, path_);
     return checkStoreFile(connection_->database(), path_);
 }
 
@@ -97,12 +97,8 @@ StoreOpening DrawStore::readDraws() {
     QSqlQuery query(connection_->database());
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral(
-            "SELECT ItemNo, WNo, QNo, BNo, SNo, GNo FROM Lottery5 ORDER BY ItemNo DESC"))) {
-        const QSqlError error = query.lastError();
-        return refusedStore(classify(error) == SqlFailure::Locked ? StoreStatus::Locked
-                                                                  : StoreStatus::Unavailable,
-                            path_, sqlReason(error));
-    }
+            "SELECT ItemNo, WNo, QNo, BNo, SNo, GNo FROM Lottery5 ORDER BY ItemNo DESC")))
+        return refusedForError(query.lastError(), path_);
     std::vector<Draw> draws;
     QString finding;
     while (query.next()) {
@@ -114,7 +110,7 @@ StoreOpening DrawStore::readDraws() {
         draws.push_back(*draw);
     }
     if (query.lastError().isValid())
-        return refusedStore(StoreStatus::Unavailable, path_, sqlReason(query.lastError()));
+        return refusedForError(query.lastError(), path_);
     draws_ = std::move(draws);
     return {};
 }

@@ -1,5 +1,7 @@
 #include "core/store/store_opening.h"
 
+#include "core/store/sql_failure.h"
+
 #include <QDir>
 
 namespace pentad::store {
@@ -27,6 +29,15 @@ StoreOpening refusedStore(StoreStatus status, const QString& path, const QString
         break;
     }
     return {status, finding, message, false};
+}
+
+StoreOpening refusedForError(const QSqlError& error, const QString& path) {
+    switch (classify(error)) {
+    case SqlFailure::Locked: return refusedStore(StoreStatus::Locked, path, sqlReason(error));
+    case SqlFailure::Damaged: return refusedStore(StoreStatus::Damaged, path, sqlReason(error));
+    case SqlFailure::Other: break;
+    }
+    return refusedStore(StoreStatus::Unavailable, path, sqlReason(error));
 }
 
 } // namespace pentad::store

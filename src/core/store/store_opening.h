@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlError>
 #include <QString>
 
 // The outcome of opening the draw store, typed so a caller can act on it: wait and retry a
@@ -32,5 +33,8 @@ QString lockedMessage(const QString& path);
 
 // A refusal of the store at `path` with the user's message for it.
 StoreOpening refusedStore(StoreStatus status, const QString& path, const QString& finding);
+
+// The refusal an SQLite error stands for: locked, damaged, or else unavailable.
+StoreOpening refusedForError(const QSqlError& error, const QString& path);
 
 } // namespace pentad::store

@@ -29,15 +29,6 @@ const QStringList kColumns = {QStringLiteral("ItemNo"), QStringLiteral("WNo"),
 // The first lines of SQLite's report are enough to say what is wrong.
 constexpr int kReportedLines = 3;
 
-StoreOpening refusalOf(const QSqlError& error, const QString& path) {
-    switch (classify(error)) {
-    case SqlFailure::Locked: return refusedStore(StoreStatus::Locked, path, sqlReason(error));
-    case SqlFailure::Damaged: return refusedStore(StoreStatus::Damaged, path, sqlReason(error));
-    case SqlFailure::Other: break;
-    }
-    return refusedStore(StoreStatus::Unavailable, path, sqlReason(error));
-}
-
 } // namespace
 
 bool createStoreFile(const QString& path, QString* finding) {
@@ -70,7 +61,7 @@ StoreOpening checkStoreFile(const QSqlDatabase& db, const QString& path) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("PRAGMA quick_check")))
-        return refusalOf(query.lastError(), path);
+        return refusedForError(query.lastError(), path);
     // SQLite reports "ok", or its findings as lines (in one row or several).
     QStringList report;
     while (query.next() && report.size() < kReportedLines)
