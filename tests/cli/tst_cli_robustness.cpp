@@ -1,4 +1,5 @@
 #include "cli_runner.h"
+#include "file_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,38 +10,14 @@
 
 namespace {
 
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // A data home whose store holds 2013001 and, after a second import, 2013002: its backup
 // holds 2013001 alone.
 QString storeWithBackup(const QTemporaryDir& home) {
     const QString in = home.filePath("in.txt");
     for (const char* line : {"2013001,1,2,3,4,5\n", "2013002,5,4,3,2,1\n"})
-        if (!writeFile(in, line) || runCli({"--home", home.path(), "import", in}).exitCode != 0)
+        if (!writeBytes(in, line) || runCli({"--home", home.path(), "import", in}).exitCode != 0)
             return QString();
     return home.filePath("Data/draws.db");
-}
-
-// Runs statements on the store through a connection of the test's own, as another tool.
-bool runSql(const QString& path, const QStringList& statements) {
-    bool ok = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "other-tool");
-        db.setDatabaseName(path);
-        ok = db.open();
-        for (const QString& statement : statements)
-            ok = ok && QSqlQuery(db).exec(statement);
-    }
-    QSqlDatabase::removeDatabase("other-tool");
-    return ok;
 }
 
 } // namespace
@@ -53,9 +30,7 @@ class TestCliRobustness : public QObject {
         QTemporaryDir home;
         const QString store = storeWithBackup(home);
         QVERIFY(!store.isEmpty());
-        QFile file(store);
-        QVERIFY(file.open(QIODevice::ReadWrite) && file.seek(103) && file.write("\0\0", 2) == 2);
-        file.close();
+        QVERIFY(damageSchemaPage(store));
         const QByteArray damaged = fileBytes(store);
 
         const CliRun refused = runCli({"--home", home.path(), "draws"});
@@ -79,7 +54,7 @@ class TestCliRobustness : public QObject {
         QTemporaryDir home;
         QVERIFY(QDir().mkpath(home.filePath("Data")));
         const QString store = home.filePath("Data/draws.db");
-        QVERIFY(writeFile(store, "x"));
+        QVERIFY(writeBytes(store, "x"));
         const CliRun refused = runCli({"--home", home.path(), "draws"});
         QCOMPARE(refused.exitCode, 1);
         QVERIFY2(refused.err.contains(store + " 已损坏"), qPrintable(refused.err));
