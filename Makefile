@@ -43,12 +43,13 @@ test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The tests once more with AddressSanitizer and UndefinedBehaviorSanitizer, in a build of their
-# own (no benchmarks); CI runs this after `make test`.
+# own (no benchmarks; unoptimised, with line tables only, to keep CI's compile time down);
+# CI runs this after `make test`.
 SANITIZE_DIR ?= build-sanitize
 
 test-sanitize: deps
-	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPENTAD_SANITIZE=ON \
-	  -DPENTAD_BUILD_BENCH=OFF
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+	  -DPENTAD_SANITIZE=ON -DPENTAD_BUILD_BENCH=OFF
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
