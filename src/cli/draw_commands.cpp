@@ -3,16 +3,20 @@
 #include "core/store/draw_entry.h"
 #include "core/store/draw_import.h"
 #include "core/store/draw_store.h"
+#include "core/store/store_backup.h"
 
 #include <ranges>
 
 using namespace pentad;
 
 bool openStore(CliContext& context, store::DrawStore& store) {
-    QString error;
-    if (store.open(context.paths.drawsFile, &error))
+    const store::StoreOpening opening = store.open(context.paths.drawsFile);
+    if (opening.ok())
         return true;
-    context.err << error << Qt::endl;
+    context.err << opening.message << Qt::endl;
+    if (opening.canRestore())
+        context.err << "有备份 " << store::backupPathOf(context.paths.drawsFile)
+                    << "：运行 pentad-cli restore 恢复备份。" << Qt::endl;
     return false;
 }
 
@@ -80,4 +84,21 @@ int runDraws(CliContext& context) {
     if (!openStore(context, store))
         return kExitFailed;
     return list ? listDraws(context, store) : enterDraw(context, store);
+}
+
+int runRestore(CliContext& context) {
+    if (!context.args.isEmpty()) {
+        context.err << "用法：pentad-cli restore" << Qt::endl;
+        return kExitUsage;
+    }
+    const store::RestoreResult restored = store::restoreBackup(context.paths.drawsFile);
+    if (!restored.ok) {
+        context.err << restored.message << Qt::endl;
+        return kExitFailed;
+    }
+    store::DrawStore store;
+    if (!openStore(context, store))
+        return kExitFailed;
+    context.out << restored.message << "共 " << store.newestFirst().size() << " 期。" << Qt::endl;
+    return kExitOk;
 }

@@ -7,3 +7,6 @@ int runImport(CliContext& context);
 // pentad-cli draws: prints the stored draws oldest first, in the layout import reads;
 // draws add PERIOD DIGITS / draws set PERIOD DIGITS enter a new draw or correct a stored one.
 int runDraws(CliContext& context);
+// pentad-cli restore: puts the backup Data/draws.db.bak in place of the store, keeping the
+// refused file as Data/draws.db.damaged.
+int runRestore(CliContext& context);

@@ -27,6 +27,7 @@ const char* const kUsage =
     "                从下载服务器（或文本数据源）下载新的开奖数据\n"
     "  calc [--periods N] [--bets N] [--start N] [--prize N] (--yield P | --halves P1,P2)\n"
     "                倍投计算（P 为预期收益率的百分数，分段时为前、后半程）\n"
+    "  restore       用备份 Data/draws.db.bak 恢复开奖数据\n"
     "  report basic --view CODE [--from P] [--to P] [--step N] [--positions 12345] [--csv FILE]\n"
     "                基本分析报表\n"
     "  report omission --view CODE [--from P] [--to P] [--sort K] [--csv FILE]   遗漏分析报表\n"
@@ -53,9 +54,13 @@ int main(int argc, char* argv[]) {
     }
 
     const std::map<QString, std::function<int(CliContext&)>> commands = {
-        {QStringLiteral("import"), runImport},     {QStringLiteral("draws"), runDraws},
-        {QStringLiteral("download"), runDownload}, {QStringLiteral("calc"), runCalc},
-        {QStringLiteral("report"), runReport},     {QStringLiteral("filter"), runFilterCommand},
+        {QStringLiteral("import"), runImport},
+        {QStringLiteral("draws"), runDraws},
+        {QStringLiteral("restore"), runRestore},
+        {QStringLiteral("download"), runDownload},
+        {QStringLiteral("calc"), runCalc},
+        {QStringLiteral("report"), runReport},
+        {QStringLiteral("filter"), runFilterCommand},
     };
     const auto command = commands.find(args.takeFirst());
     if (command == commands.end()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/store/draw_store.h"
+#include "file_fixture.h"
 
 #include <QTest>
 
@@ -16,4 +17,10 @@ inline std::vector<pentad::store::Draw> drawsOfYear(int year, int last) {
             period, static_cast<int>((static_cast<long long>(period) * 7919) % 100000)));
     }
     return draws;
+}
+
+// A store of our own holding `draws`.
+inline bool makeStore(const QString& path, const std::vector<pentad::store::Draw>& draws) {
+    pentad::store::DrawStore store;
+    return store.open(path, nullptr) && store.insert(draws, nullptr);
 }

@@ -76,6 +76,28 @@ class TestPeriodRange : public QObject {
         QVERIFY(!rangeFromTexts("2013201 or 1=1", "2014100", &hint));
     }
 
+    void onlySevenAsciiDigitsArePeriods_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("NUL inside") << QString::fromUtf8("2\0"
+                                                         "014100",
+                                                         7); // found by fuzzing
+        QTest::newRow("leading blank") << " 201320";
+        QTest::newRow("trailing blank") << "201320 ";
+        QTest::newRow("sign") << "+201320";
+        QTest::newRow("full-width digits") << "２０１３２０１";
+        QTest::newRow("six digits") << "201320";
+    }
+    void onlySevenAsciiDigitsArePeriods() {
+        QFETCH(QString, text);
+        QVERIFY(!periodOfText(text));
+        QString hint;
+        QVERIFY(!rangeFromTexts(text, "2014100", &hint));
+        QCOMPARE(hint, QStringLiteral("请先选择起始期号。"));
+        QVERIFY(!rangeFromTexts("2013201", text, &hint));
+        QCOMPARE(hint, QStringLiteral("请先选择终止期号。"));
+        QCOMPARE(periodOfText("0000001"), 1);
+    }
+
     void betPeriodList() {
         const QStringList after = betPeriods(2013201, 2026);
         QCOMPARE(after.size(), 50);

@@ -1,5 +1,6 @@
 #include "core/analysis/table.h"
 #include "core/analysis/table_file.h"
+#include "file_size_limit.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -35,8 +36,40 @@ class TestTableFile : public QObject {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("\"A\",\r\n\"1\",\r\n"));
-        QVERIFY(!saveTableFile(table, "/proc/no/such/t.csv", &error));
-        QVERIFY(!error.isEmpty());
+    }
+
+    void failedSavesNameTheFileAndKeepTheOldOne_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("diskFull");
+        QTest::newRow("folder is a file") << "old.csv/t.csv"
+                                          << "无法创建文件夹" << false;
+        QTest::newRow("name is a folder") << "folder"
+                                          << "写入时出错" << false;
+        QTest::newRow("disk full") << "old.csv"
+                                   << "写入时出错" << true;
+    }
+    void failedSavesNameTheFileAndKeepTheOldOne() {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QFETCH(bool, diskFull);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("folder"));
+        const QString old = dir.filePath("old.csv");
+        QVERIFY(saveTableFile(Table({{"old"}}), old, nullptr));
+        Table table({{"A"}});
+        table.setText(table.addRow(), 0, "1");
+        const QString path = dir.filePath(name);
+        QString error;
+        {
+            const FileSizeLimit limit(diskFull ? 0 : RLIM_INFINITY);
+            QVERIFY(!saveTableFile(table, path, &error));
+        }
+        QVERIFY2(error.startsWith("无法保存文件 " + path + "：" + reason), qPrintable(error));
+        QFile file(old);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("\"old\",\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.csv"});
     }
 
     void widthsFromHeadingBytes_data() {

@@ -1,3 +1,4 @@
+#include "core/text/file_read.h"
 #include "core/text/gbk.h"
 #include "core/text/line_file.h"
 
@@ -77,7 +78,26 @@ class TestTextFiles : public QObject {
     void unreadableFileReportsWhy() {
         QString error;
         QVERIFY(!readGbkLines(QStringLiteral("/nonexistent/file.txt"), &error));
-        QVERIFY(!error.isEmpty());
+        QCOMPARE(error, QStringLiteral("无法读取文件 /nonexistent/file.txt：文件不存在。"));
+    }
+
+    void readsUpToTheLimitAndNotAByteMore() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ten.txt"));
+        QVERIFY(writeFileAtomically(path, "0123456789"));
+        QCOMPARE(readFileBytes(path, 10), QByteArray("0123456789"));
+        QString error;
+        QVERIFY(!readFileBytes(path, 9, &error));
+        QCOMPARE(error, QStringLiteral("无法读取文件 %1：文件超过 9 字节。").arg(path));
+    }
+
+    void aFileReportingSizeZeroStillStopsAtTheLimit() {
+        const QString path = QStringLiteral("/proc/self/status"); // size 0, a page of text
+        QCOMPARE(QFileInfo(path).size(), 0);
+        QVERIFY(readFileBytes(path, 1 << 20).value_or(QByteArray()).contains("Name:"));
+        QString error;
+        QVERIFY(!readFileBytes(path, 1 << 10, &error));
+        QVERIFY(error.endsWith(QStringLiteral("文件超过 1 KB。")));
     }
 };
 

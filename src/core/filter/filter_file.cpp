@@ -5,17 +5,11 @@
 #include "core/text/gbk.h"
 #include "core/text/line_file.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 namespace pentad::filter {
 
 namespace {
 
 const QString kTrue = QStringLiteral("True");
-
-// Larger files are not filter files; refusing them keeps a stray pick from filling memory.
-constexpr qint64 kMaxFilterFileBytes = 64 << 20;
 
 // The selected radio button of a pair: the first when it is, else the second.
 QString radioLine(const FilterState& state, const ConditionSpec& row) {
@@ -114,12 +108,10 @@ bool openFilterFile(const QString& path, FilterState& state, QString* error) {
             *error = why;
         return false;
     };
-    if (QFileInfo(path).size() > kMaxFilterFileBytes)
-        return fail(QStringLiteral("文件 %1 太大，不是过滤条件文件。").arg(path));
     QString readError;
-    const auto read = text::readGbkLines(path, &readError);
+    const auto read = text::readGbkLines(path, &readError, kMaxFilterFileBytes);
     if (!read)
-        return fail(QStringLiteral("无法读取文件 %1：%2").arg(path, readError));
+        return fail(readError);
     if (!read->valid)
         return fail(QStringLiteral("文件 %1 含有无法识别的字符，不是过滤条件文件。").arg(path));
     FilterState applied = state;

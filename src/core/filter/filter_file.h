@@ -21,6 +21,9 @@ bool applyFilterFileLines(FilterState& state, const QStringList& lines);
 // The longest value a line may carry (a forced list of all 100,000 numbers fits).
 inline constexpr int kMaxFilterValueLength = 1 << 20;
 
+// Larger files are not filter files; refusing them keeps a stray pick from filling memory.
+inline constexpr qint64 kMaxFilterFileBytes = 64 << 20;
+
 // Writes the file atomically.
 bool saveFilterFile(const QString& path, const FilterState& state, QString* error);
 

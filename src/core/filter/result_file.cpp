@@ -1,9 +1,9 @@
 #include "core/filter/result_file.h"
 
 #include "core/app/product.h"
+#include "core/text/file_read.h"
 #include "core/text/line_file.h"
 
-#include <QFile>
 #include <QLocale>
 #include <QRandomGenerator>
 
@@ -44,13 +44,10 @@ bool isOpenableResultName(const QString& path) {
 }
 
 std::optional<std::vector<int>> readResultFile(const QString& path, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("无法读取文件 %1：%2").arg(path, file.errorString());
+    const auto bytes = text::readFileBytes(path, kMaxResultFileBytes, error);
+    if (!bytes)
         return std::nullopt;
-    }
-    return betsInText(file.readAll());
+    return betsInText(*bytes);
 }
 
 bool usesPlainLayout(const QString& path) {

@@ -18,6 +18,10 @@ std::vector<int> betsInText(QByteArrayView bytes);
 // Opening accepts only names containing ".txt", ".TXT" or ".Txt".
 bool isOpenableResultName(const QString& path);
 
+// Any text file may be read for bets; all 100,000 bets in the report layout take about 1.5 MB,
+// so a file over this limit is refused as not one of ours.
+inline constexpr qint64 kMaxResultFileBytes = 32 << 20;
+
 // Reads the bets of a file; nothing, with `error` set, when it cannot be read.
 std::optional<std::vector<int>> readResultFile(const QString& path, QString* error);
 

@@ -1,9 +1,9 @@
 #include "core/store/draw_import.h"
 
 #include "core/store/draw_store.h"
+#include "core/text/file_read.h"
 #include "core/text/gbk.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringList>
@@ -144,13 +144,10 @@ std::optional<ImportReport> importDrawText(DrawStore& store, const QString& text
 }
 
 std::optional<ImportReport> importDrawFile(DrawStore& store, const QString& path, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("无法读取文件 %1：%2").arg(path, file.errorString());
+    const auto bytes = text::readFileBytes(path, kMaxDrawFileBytes, error);
+    if (!bytes)
         return std::nullopt;
-    }
-    return importDrawText(store, text::decodeText(file.readAll()), error);
+    return importDrawText(store, text::decodeText(*bytes), error);
 }
 
 QString describeImport(const ImportReport& report, int maxListed) {

@@ -45,6 +45,9 @@ struct ImportReport {
     std::vector<RejectedLine> rejected;
 };
 
+// The whole history since 2004 takes about 200 KB; a file over this limit is not a draw list.
+inline constexpr qint64 kMaxDrawFileBytes = 16 << 20;
+
 // Decodes the file (UTF-8 when valid, else GBK), parses it and adds the new draws in one
 // transaction. Returns nothing and sets `error` when the file cannot be read or the store
 // refuses the write; the store is then unchanged.

@@ -1,12 +1,14 @@
 #include "core/store/draw_store.h"
 
-#include <QAtomicInt>
+#include "core/store/draw_rows.h"
+#include "core/store/sql_failure.h"
+#include "core/store/sqlite_file.h"
+#include "core/store/store_backup.h"
+#include "core/store/store_schema.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
 
@@ -16,146 +18,101 @@ namespace pentad::store {
 
 namespace {
 
-QString nextConnectionName() {
-    static QAtomicInt counter;
-    return QStringLiteral("pentad-draws-%1").arg(counter.fetchAndAddRelaxed(1));
+QString notOpen() {
+    return QStringLiteral("开奖数据库没有打开。");
 }
 
-const QStringList kColumns = {QStringLiteral("ItemNo"), QStringLiteral("WNo"),
-                              QStringLiteral("QNo"),    QStringLiteral("BNo"),
-                              QStringLiteral("SNo"),    QStringLiteral("GNo")};
-
-const char* const kCreateTable = R"(CREATE TABLE Lottery5 (
-    ItemNo INTEGER PRIMARY KEY CHECK (ItemNo BETWEEN 1000000 AND 9999999),
-    WNo INTEGER NOT NULL CHECK (WNo BETWEEN 0 AND 9),
-    QNo INTEGER NOT NULL CHECK (QNo BETWEEN 0 AND 9),
-    BNo INTEGER NOT NULL CHECK (BNo BETWEEN 0 AND 9),
-    SNo INTEGER NOT NULL CHECK (SNo BETWEEN 0 AND 9),
-    GNo INTEGER NOT NULL CHECK (GNo BETWEEN 0 AND 9)))";
-
-QString describe(const QString& path, const QString& what) {
-    return QStringLiteral("无法打开开奖数据文件 %1：%2").arg(QDir::toNativeSeparators(path), what);
+// A failed write: the locked store gets its own message, anything else names the file and
+// says what failed.
+QString writeFailure(const QString& path, const QSqlError& error, const QString& what) {
+    if (classify(error) == SqlFailure::Locked)
+        return lockedMessage(path);
+    return QStringLiteral("无法写入开奖数据文件 %1：%2%3。开奖数据未被改动。")
+        .arg(QDir::toNativeSeparators(path), what, sqlReason(error));
 }
 
 } // namespace
 
-DrawStore::DrawStore() : connection_(nextConnectionName()) {}
+DrawStore::DrawStore() = default;
 
 DrawStore::~DrawStore() {
     close();
 }
 
 void DrawStore::close() {
-    if (QSqlDatabase::contains(connection_)) {
-        QSqlDatabase::database(connection_, false).close();
-        QSqlDatabase::removeDatabase(connection_);
-    }
-    open_ = false;
+    connection_.reset();
     draws_.clear();
 }
 
-bool DrawStore::open(const QString& path, QString* error) {
+StoreOpening DrawStore::open(const QString& path) {
     close();
     path_ = path;
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        if (error)
-            *error = describe(path, QStringLiteral("这不是一个文件。"));
-        return false;
-    }
-    if (!QDir().mkpath(info.absolutePath())) {
-        if (error)
-            *error = describe(path, QStringLiteral("无法创建所在的文件夹。"));
-        return false;
-    }
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
-        if (!db.open()) {
-            if (error)
-                *error = describe(path, db.lastError().text());
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(connection_);
-            return false;
-        }
-    }
-    open_ = true;
-    if (!ensureSchema(error) || !reload(error)) {
+    StoreOpening opening = connect();
+    if (opening.ok())
+        opening = readDraws();
+    if (!opening.ok())
         close();
-        return false;
-    }
-    return true;
+    opening.backupExists = QFileInfo(backupPathOf(path)).isFile();
+    return opening;
 }
 
-bool DrawStore::ensureSchema(QString* error) {
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    QSqlQuery query(db);
-    // Reading the schema is the first real access: a file that is not SQLite fails here,
-    // before anything was written to it.
-    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
-        if (error)
-            *error = describe(path_, QStringLiteral("这不是本程序的数据库文件（%1）。")
-                                         .arg(query.lastError().databaseText()));
-        return false;
-    }
-    QStringList tables;
-    while (query.next())
-        tables << query.value(0).toString();
-    if (tables.isEmpty()) {
-        if (!query.exec(QString::fromLatin1(kCreateTable))) {
-            if (error)
-                *error = describe(path_, query.lastError().text());
-            return false;
-        }
-        return true;
-    }
-    if (!tables.contains(QStringLiteral("Lottery5"))) {
-        if (error)
-            *error =
-                describe(path_, QStringLiteral("数据库中没有开奖数据表 Lottery5，文件未被改动。"));
-        return false;
-    }
-    QSqlRecord record = db.record(QStringLiteral("Lottery5"));
-    for (const QString& column : kColumns) {
-        if (record.indexOf(column) < 0) {
-            if (error)
-                *error = describe(
-                    path_, QStringLiteral("开奖数据表缺少列 %1，文件未被改动。").arg(column));
-            return false;
-        }
-    }
-    return true;
+bool DrawStore::open(const QString& path, QString* error) {
+    const StoreOpening opening = open(path);
+    if (!opening.ok() && error)
+        *error = opening.message;
+    return opening.ok();
+}
+
+StoreOpening DrawStore::connect() {
+    const QFileInfo info(path_);
+    if (info.exists() && !info.isFile())
+        return refusedStore(StoreStatus::Unavailable, path_, QStringLiteral("这不是普通文件"));
+    if (!QDir().mkpath(info.absolutePath()))
+        return refusedStore(StoreStatus::Unavailable, path_,
+                            QStringLiteral("无法创建所在的文件夹"));
+    // Only a missing or empty file is ours to create; any other is checked as it is.
+    QString finding;
+    if (info.size() == 0 && !createStoreFile(path_, &finding))
+        return refusedStore(StoreStatus::Unavailable, path_, finding);
+    connection_ = std::make_unique<SqliteConnection>(path_);
+    QSqlError error;
+    if (!connection_->open(&error))
+        return refusedForError(error, path_);
+    return checkStoreFile(connection_->database(), path_);
 }
 
 bool DrawStore::reload(QString* error) {
-    if (!open_) {
+    if (!isOpen()) {
         if (error)
-            *error = QStringLiteral("开奖数据库没有打开。");
+            *error = notOpen();
         return false;
     }
-    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    const StoreOpening read = readDraws();
+    if (!read.ok() && error)
+        *error = read.message;
+    return read.ok();
+}
+
+StoreOpening DrawStore::readDraws() {
+    QSqlQuery query(connection_->database());
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral(
-            "SELECT ItemNo, WNo, QNo, BNo, SNo, GNo FROM Lottery5 ORDER BY ItemNo DESC"))) {
-        if (error)
-            *error = describe(path_, query.lastError().text());
-        return false;
-    }
+            "SELECT ItemNo, WNo, QNo, BNo, SNo, GNo FROM Lottery5 ORDER BY ItemNo DESC")))
+        return refusedForError(query.lastError(), path_);
     std::vector<Draw> draws;
+    QString finding;
     while (query.next()) {
-        Draw draw;
-        draw.period = query.value(0).toInt();
-        for (int i = 0; i < 5; ++i) {
-            // Rows written by other tools may hold anything; keep digits in range.
-            const int digit = query.value(i + 1).toInt();
-            draw.digits[static_cast<std::size_t>(i)] =
-                static_cast<std::uint8_t>(std::clamp(digit, 0, 9));
-        }
-        draws.push_back(draw);
+        const auto draw = drawOfRow(query, &finding);
+        if (!draw)
+            return refusedStore(StoreStatus::OddRow, path_, finding);
+        if (!draws.empty() && draws.back().period == draw->period)
+            return refusedStore(StoreStatus::OddRow, path_, repeatedPeriodFinding(draw->period));
+        draws.push_back(*draw);
     }
+    if (query.lastError().isValid())
+        return refusedForError(query.lastError(), path_);
     draws_ = std::move(draws);
-    return true;
+    return {};
 }
 
 std::optional<int> DrawStore::newestPeriod() const {
@@ -205,72 +162,83 @@ std::span<const Draw> DrawStore::olderThan(int period, std::size_t n) const {
 }
 
 bool DrawStore::insert(const std::vector<Draw>& draws, QString* error) {
-    if (!open_) {
+    const auto fail = [error](const QString& message) {
         if (error)
-            *error = QStringLiteral("开奖数据库没有打开。");
+            *error = message;
         return false;
-    }
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    if (!db.transaction()) {
-        if (error)
-            *error = db.lastError().text();
-        return false;
-    }
+    };
+    if (!isOpen())
+        return fail(notOpen());
+    std::vector<Draw> fresh;
+    std::copy_if(draws.begin(), draws.end(), std::back_inserter(fresh),
+                 [this](const Draw& d) { return !contains(d.period); });
+    if (fresh.empty())
+        return true;
+    QSqlDatabase db = connection_->database();
+    QString backupError;
+    if (!writeBackup(db, path_, &backupError))
+        return fail(backupError);
+    if (!db.transaction())
+        return fail(writeFailure(path_, db.lastError(), QString()));
     QSqlQuery query(db);
     query.prepare(QStringLiteral(
         "INSERT INTO Lottery5 (ItemNo, WNo, QNo, BNo, SNo, GNo) VALUES (?, ?, ?, ?, ?, ?)"));
-    for (const Draw& draw : draws) {
-        if (contains(draw.period))
-            continue;
+    for (const Draw& draw : fresh) {
         query.bindValue(0, draw.period);
         for (int i = 0; i < 5; ++i)
             query.bindValue(i + 1, int(draw.digits[static_cast<std::size_t>(i)]));
         if (!query.exec()) {
-            if (error)
-                *error = QStringLiteral("写入第 %1 期失败：%2")
-                             .arg(draw.period)
-                             .arg(query.lastError().text());
+            const QSqlError failed = query.lastError();
             db.rollback();
-            return false;
+            return fail(writeFailure(path_, failed, QStringLiteral("第 %1 期：").arg(draw.period)));
         }
     }
     if (!db.commit()) {
-        if (error)
-            *error = db.lastError().text();
+        const QSqlError failed = db.lastError();
         db.rollback();
-        return false;
+        return fail(writeFailure(path_, failed, QString()));
     }
     return reload(error);
 }
 
 bool DrawStore::update(const Draw& draw, QString* error) {
-    if (!contains(draw.period)) {
+    const auto fail = [error](const QString& message) {
         if (error)
-            *error = QStringLiteral("第 %1 期没有保存，无法修改。").arg(draw.period);
-        return false;
-    }
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    const auto fail = [&](const QString& reason) {
-        if (error)
-            *error = QStringLiteral("修改第 %1 期失败：%2").arg(draw.period).arg(reason);
-        db.rollback();
+            *error = message;
         return false;
     };
+    if (!isOpen())
+        return fail(notOpen());
+    if (!contains(draw.period))
+        return fail(QStringLiteral("第 %1 期没有保存，无法修改。").arg(draw.period));
+    QSqlDatabase db = connection_->database();
+    QString backupError;
+    if (!writeBackup(db, path_, &backupError))
+        return fail(backupError);
     if (!db.transaction())
-        return fail(db.lastError().text());
+        return fail(writeFailure(path_, db.lastError(), QString()));
+    const QString context = QStringLiteral("修改第 %1 期：").arg(draw.period);
     QSqlQuery query(db);
     query.prepare(QStringLiteral(
         "UPDATE Lottery5 SET WNo = ?, QNo = ?, BNo = ?, SNo = ?, GNo = ? WHERE ItemNo = ?"));
     for (int i = 0; i < 5; ++i)
         query.bindValue(i, int(draw.digits[static_cast<std::size_t>(i)]));
     query.bindValue(5, draw.period);
-    if (!query.exec())
-        return fail(query.lastError().text());
+    if (!query.exec()) {
+        const QSqlError failed = query.lastError();
+        db.rollback();
+        return fail(writeFailure(path_, failed, context));
+    }
     // Another program may have removed the row since the draws were read.
-    if (query.numRowsAffected() != 1)
-        return fail(QStringLiteral("数据库中没有这一期。"));
-    if (!db.commit())
-        return fail(db.lastError().text());
+    if (query.numRowsAffected() != 1) {
+        db.rollback();
+        return fail(context + QStringLiteral("数据库中没有这一期。"));
+    }
+    if (!db.commit()) {
+        const QSqlError failed = db.lastError();
+        db.rollback();
+        return fail(writeFailure(path_, failed, context));
+    }
     return reload(error);
 }
 

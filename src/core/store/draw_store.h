@@ -1,21 +1,26 @@
 #pragma once
 
 #include "core/store/draw.h"
+#include "core/store/store_opening.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
 namespace pentad::store {
 
+class SqliteConnection;
+
 enum class Order { NewestFirst, OldestFirst };
 
 // The history of draws: an SQLite file with the table Lottery5, held in memory newest first.
-// Every statement binds its values; writes run in one transaction each.
+// Every statement binds its values; writes run in one transaction each, after a copy of the
+// file was kept as its backup (store_backup.h).
 class DrawStore {
   public:
     DrawStore();
@@ -23,14 +28,19 @@ class DrawStore {
     DrawStore(const DrawStore&) = delete;
     DrawStore& operator=(const DrawStore&) = delete;
 
-    // Opens the file, creating it (and the table) when it is missing or empty. A file that
-    // is not a database, or a database without our table, is refused and left untouched.
+    // Opens the file, creating it (and the table) only when it is missing or empty. Any
+    // other file is checked before anything is written to it: one that is not a database,
+    // fails SQLite's check, lacks our table or holds a row our table would refuse is refused
+    // and left byte for byte as it was; so is a file another program keeps locked beyond a
+    // bounded wait.
+    StoreOpening open(const QString& path);
+    // The same for callers that only show the message.
     bool open(const QString& path, QString* error);
     void close();
-    bool isOpen() const { return open_; }
+    bool isOpen() const { return connection_ != nullptr; }
     const QString& path() const { return path_; }
 
-    // Rereads every draw from the file.
+    // Rereads every draw from the file; a row that is not a draw fails the reload.
     bool reload(QString* error = nullptr);
 
     const std::vector<Draw>& newestFirst() const { return draws_; }
@@ -49,7 +59,8 @@ class DrawStore {
     // Up to n draws older than `period`, newest first (empty when the period is not stored).
     std::span<const Draw> olderThan(int period, std::size_t n) const;
 
-    // Adds draws whose periods are not stored yet, in one transaction; all or nothing.
+    // Adds draws whose periods are not stored yet, in one transaction; all or nothing. The
+    // backup is written first; when it cannot be, nothing is written.
     bool insert(const std::vector<Draw>& draws, QString* error);
 
     // Replaces the digits of a stored period in one transaction; false with the reason when
@@ -57,11 +68,11 @@ class DrawStore {
     bool update(const Draw& draw, QString* error);
 
   private:
-    bool ensureSchema(QString* error);
+    StoreOpening connect();
+    StoreOpening readDraws();
 
-    QString connection_;
+    std::unique_ptr<SqliteConnection> connection_;
     QString path_;
-    bool open_ = false;
     std::vector<Draw> draws_; // newest first
 };
 

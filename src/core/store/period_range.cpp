@@ -1,5 +1,7 @@
 #include "core/store/period_range.h"
 
+#include <algorithm>
+
 namespace pentad::store {
 
 RangeSelection defaultSelection(RangePair pair, const QStringList& periods) {
@@ -39,22 +41,26 @@ RangeFollowUp followUp(RangePair pair) {
     return RangeFollowUp::Nothing;
 }
 
+std::optional<int> periodOfText(const QString& text) {
+    // Exactly seven ASCII digits: toInt() alone also takes blanks, a sign, or a text cut
+    // short by a NUL character.
+    if (text.size() != 7 || !std::all_of(text.begin(), text.end(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        }))
+        return std::nullopt;
+    return text.toInt();
+}
+
 std::optional<PeriodRange> rangeFromTexts(const QString& from, const QString& to, QString* hint) {
-    bool fromOk = false;
-    bool toOk = false;
-    const int fromPeriod = from.toInt(&fromOk);
-    const int toPeriod = to.toInt(&toOk);
-    if (!fromOk || from.size() != 7) {
+    const auto fromPeriod = periodOfText(from);
+    const auto toPeriod = periodOfText(to);
+    if (!fromPeriod || !toPeriod) {
         if (hint)
-            *hint = QStringLiteral("请先选择起始期号。");
+            *hint = !fromPeriod ? QStringLiteral("请先选择起始期号。")
+                                : QStringLiteral("请先选择终止期号。");
         return std::nullopt;
     }
-    if (!toOk || to.size() != 7) {
-        if (hint)
-            *hint = QStringLiteral("请先选择终止期号。");
-        return std::nullopt;
-    }
-    return PeriodRange{fromPeriod, toPeriod};
+    return PeriodRange{*fromPeriod, *toPeriod};
 }
 
 QString rangeStatusText(const PeriodRange& range, qsizetype drawCount) {

@@ -40,6 +40,9 @@ struct PeriodRange {
     int to = 0;
 };
 
+// The period a text of exactly seven ASCII digits stands for; nothing for any other text.
+std::optional<int> periodOfText(const QString& text);
+
 // The range of a pair's two texts, or nothing with a hint for the user when a bound is
 // empty or not a period.
 std::optional<PeriodRange> rangeFromTexts(const QString& from, const QString& to, QString* hint);

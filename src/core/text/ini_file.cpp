@@ -2,6 +2,8 @@
 
 #include "core/text/line_file.h"
 
+#include <QFileInfo>
+
 #include <optional>
 
 namespace pentad::text {
@@ -56,13 +58,17 @@ qsizetype findKey(const QStringList& lines, const QString& section, const QStrin
 
 IniFile::IniFile(QString path) : path_(std::move(path)) {}
 
-QStringList IniFile::readLines() const {
-    const auto read = readGbkLines(path_);
-    return read ? read->lines : QStringList{};
+std::optional<QStringList> IniFile::readLines(QString* error) const {
+    if (!QFileInfo::exists(path_))
+        return QStringList{};
+    const auto read = readGbkLines(path_, error, kMaxSettingsFileBytes);
+    if (!read)
+        return std::nullopt;
+    return read->lines;
 }
 
 QString IniFile::value(const QString& section, const QString& key, const QString& fallback) const {
-    const QStringList lines = readLines();
+    const QStringList lines = readLines().value_or(QStringList{});
     qsizetype sectionEnd = -1;
     const qsizetype at = findKey(lines, section, key, &sectionEnd);
     if (at < 0)
@@ -79,7 +85,11 @@ int IniFile::intValue(const QString& section, const QString& key, int fallback) 
 
 bool IniFile::setValue(const QString& section, const QString& key, const QString& value,
                        QString* error) {
-    QStringList lines = readLines();
+    // A file that exists but cannot be read is kept rather than replaced by one key.
+    auto read = readLines(error);
+    if (!read)
+        return false;
+    QStringList& lines = *read;
     qsizetype sectionEnd = -1;
     const qsizetype at = findKey(lines, section, key, &sectionEnd);
     const QString line = key + QLatin1Char('=') + value;

@@ -1,22 +1,16 @@
 #include "core/text/line_file.h"
 
+#include "core/text/file_message.h"
+#include "core/text/file_read.h"
 #include "core/text/gbk.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 namespace pentad::text {
 
-std::optional<ReadLinesResult> readGbkLines(const QString& path, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
+ReadLinesResult linesOfBytes(const QByteArray& bytes) {
     ReadLinesResult result;
     QString text = decodeText(bytes, &result.valid);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -25,6 +19,13 @@ std::optional<ReadLinesResult> readGbkLines(const QString& path, QString* error)
     if (!result.lines.isEmpty() && result.lines.last().isEmpty())
         result.lines.removeLast();
     return result;
+}
+
+std::optional<ReadLinesResult> readGbkLines(const QString& path, QString* error, qint64 maxBytes) {
+    const auto bytes = readFileBytes(path, maxBytes, error);
+    if (!bytes)
+        return std::nullopt;
+    return linesOfBytes(*bytes);
 }
 
 QByteArray joinCrLf(const QStringList& lines) {
@@ -37,18 +38,22 @@ QByteArray joinCrLf(const QStringList& lines) {
 }
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
+    const auto fail = [&](const QString& reason, const QString& systemText) {
+        if (error)
+            *error = fileFailure(QStringLiteral("无法保存文件"), path, reason, systemText);
+        return false;
+    };
     const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath())) {
-        if (error)
-            *error = QStringLiteral("无法创建文件夹 %1").arg(info.absolutePath());
-        return false;
-    }
+    if (!QDir().mkpath(info.absolutePath()))
+        return fail(
+            QStringLiteral("无法创建文件夹 %1").arg(QDir::toNativeSeparators(info.absolutePath())),
+            QString());
+    // Unbuffered, so a failing write (a full disk) fails here: Qt 6.4 does not report a
+    // buffer flush that fails in commit() and would put a short file in place of the old one.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        file.write(bytes) != bytes.size() || !file.commit())
+        return fail(reasonOf(file.error()), file.errorString());
     return true;
 }
 

@@ -13,15 +13,24 @@ struct ReadLinesResult {
     bool valid = true; // false when the bytes were neither GBK nor UTF-8 (they read as U+FFFD)
 };
 
-// Reads a GBK (or UTF-8) file, splitting at CR LF, LF or a lone CR. Returns nothing and sets
-// `error` when the file cannot be read.
-std::optional<ReadLinesResult> readGbkLines(const QString& path, QString* error = nullptr);
+// The lines of GBK (or UTF-8) bytes, split at CR LF, LF or a lone CR.
+ReadLinesResult linesOfBytes(const QByteArray& bytes);
+
+// The limit of files read as lines when the caller names none: far beyond any list the
+// program writes, small enough to hold in memory without a thought.
+inline constexpr qint64 kMaxLineFileBytes = 16 << 20;
+
+// Reads a regular GBK (or UTF-8) file of at most `maxBytes`. Returns nothing and sets
+// `error` (naming the file and the reason) when it cannot be read or is too long.
+std::optional<ReadLinesResult> readGbkLines(const QString& path, QString* error = nullptr,
+                                            qint64 maxBytes = kMaxLineFileBytes);
 
 // Joins lines with CR LF (each line ends with CR LF).
 QByteArray joinCrLf(const QStringList& lines);
 
 // Writes bytes atomically: a temporary file is renamed into place, so a failure never
 // leaves a half-written file instead of the old one. Creates the folder when missing.
+// `error` names the file and says what failed.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // Writes lines as GBK with CR LF, atomically.
