@@ -1,4 +1,5 @@
 #include "core/store/draw_store.h"
+#include "file_fixture.h"
 #include "gui/app/tfrm_main.h"
 #include "gui/panels/panel.h"
 #include "gui/panels/panel_context.h"
@@ -297,6 +298,32 @@ class TestMainWindow : public QObject {
         QCOMPARE(file.readAll(), QByteArray("not a database"));
         window.show();
         QCOMPARE(find<QComboBox>(window, "cboTo1")->count(), 0);
+    }
+
+    void aDamagedStoreOffersItsBackup() {
+        for (const bool restore : {false, true}) {
+            QTemporaryDir home;
+            const app::DataPaths paths(home.path());
+            {
+                store::DrawStore store;
+                QVERIFY(store.open(paths.drawsFile, nullptr));
+                QVERIFY(store.insert({store::makeDraw(2013001, 12345)}, nullptr));
+                QVERIFY(store.insert({store::makeDraw(2013002, 54321)}, nullptr)); // backs up one
+            }
+            QVERIFY(damageSchemaPage(paths.drawsFile));
+            const QByteArray damaged = fileBytes(paths.drawsFile);
+            Prompt::script::queueAnswer(restore);
+            TfrmMain window{paths};
+            const QStringList messages = Prompt::script::takeMessages();
+            QVERIFY2(messages.value(0).contains(QStringLiteral("是否恢复备份？")),
+                     qPrintable(messages.value(0)));
+            if (restore) {
+                QCOMPARE(comboText(window, "cboTo1"), QStringLiteral("2013001"));
+            } else {
+                QCOMPARE(find<QComboBox>(window, "cboTo1")->count(), 0);
+                QCOMPARE(fileBytes(paths.drawsFile), damaged);
+            }
+        }
     }
 
     void missingIntersectionToolIsReported() {

@@ -2,6 +2,7 @@
 
 #include "core/app/calendar_text.h"
 #include "core/app/product.h"
+#include "core/store/store_backup.h"
 #include "gui/app/panel_table.h"
 #include "gui/panels/panel.h"
 #include "gui/panels/panel_context.h"
@@ -10,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QDate>
+#include <QDir>
 #include <QLabel>
 #include <QLocale>
 #include <QStackedWidget>
@@ -98,10 +100,24 @@ void TfrmMain::writeGeometry() {
     context_->settings().setWindowGeometry(g);
 }
 
+// A damaged store with a backup offers the backup; whatever stays refused, the program runs
+// without draws and the file is left as it was.
 void TfrmMain::connectStore() {
-    QString error;
-    if (!context_->store().open(context_->paths().drawsFile, &error))
-        Prompt::info(this, error + QStringLiteral("\n程序将在没有开奖数据的情况下运行。"));
+    store::DrawStore& store = context_->store();
+    const QString& path = context_->paths().drawsFile;
+    store::StoreOpening opening = store.open(path);
+    if (opening.canRestore() &&
+        Prompt::confirm(this, opening.message +
+                                  QStringLiteral("\n\n有备份 %1，是否恢复备份？")
+                                      .arg(QDir::toNativeSeparators(store::backupPathOf(path))))) {
+        const store::RestoreResult restored = store::restoreBackup(path);
+        Prompt::info(this, restored.message);
+        if (restored.ok)
+            opening = store.open(path);
+    }
+    if (!opening.ok())
+        Prompt::info(this,
+                     opening.message + QStringLiteral("\n程序将在没有开奖数据的情况下运行。"));
 }
 
 void TfrmMain::FillPeriodLists() {
