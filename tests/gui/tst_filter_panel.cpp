@@ -114,6 +114,32 @@ class TestFilterPanel : public QObject {
         QCOMPARE(model->index(1, 0).data().toInt(), 2);
     }
 
+    void typedEntriesTheRunSkipsAreMarkedAndAsked() {
+        QTemporaryDir home;
+        fixture::PanelHarness<FilterPanel> h(home.path());
+        FilterPanel& w = *h.panel;
+        find<QCheckBox>(w, "chkSSum")->setChecked(true);
+        auto* field = find<QLineEdit>(w, "txtSSum");
+        QTest::keyClicks(field, "20,21");
+        QCOMPARE(field->text(), QStringLiteral("20,21"));
+        QVERIFY(field->styleSheet().contains(QStringLiteral("red")));
+        QCOMPARE(field->toolTip(), QStringLiteral("无法识别的条目：20,21"));
+        const QString question =
+            QStringLiteral("和值的条件中有无法识别的条目：20,21，是否忽略这些条目继续投注？");
+        Prompt::script::queueAnswer(false);
+        click(w, "cmdSelect");
+        QCOMPARE(Prompt::script::takeMessages(), QStringList{question});
+        QCOMPARE(count(w), QStringLiteral("0"));
+        Prompt::script::queueAnswer(true);
+        click(w, "cmdSelect");
+        QCOMPARE(Prompt::script::takeMessages(), QStringList{question});
+        QCOMPARE(count(w), QStringLiteral("100000"));
+        field->setText(QStringLiteral("54321|20,21;"));
+        QVERIFY(field->styleSheet().isEmpty() && field->toolTip().isEmpty());
+        click(w, "cmdSelect");
+        QVERIFY(Prompt::script::takeMessages().isEmpty());
+    }
+
     void byResultsWithoutResultsIsRefused() {
         QTemporaryDir home;
         fixture::PanelHarness<FilterPanel> h(home.path());

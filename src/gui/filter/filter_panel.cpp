@@ -4,6 +4,7 @@
 #include "core/filter/position_pads.h"
 #include "core/filter/result_file.h"
 #include "core/filter/set_generation.h"
+#include "core/filter/skipped_entries.h"
 #include "core/store/period_range.h"
 #include "gui/dialogs/setting_dialogs.h"
 #include "gui/filter/filter_pages.h"
@@ -218,6 +219,11 @@ void FilterPanel::cmdSelectClick() {
         Prompt::info(this, refusal);
         return;
     }
+    for (const filter::SkippedCondition& skipped : filter::skippedConditions(request.state))
+        if (!Prompt::confirm(this, filter::skippedEntriesQuestion(skipped))) {
+            pages_->showControl(skipped.row->valueField);
+            return;
+        }
     TfrmProcess& progress = context().progress();
     progress.setState(QStringLiteral("过滤进度"));
     progress.showOver();
