@@ -3,14 +3,18 @@
 #include "core/store/draw_store.h"
 #include "gui/filter/filter_panel.h"
 #include "gui/filter/result_model.h"
+#include "gui/panels/panel_context.h"
 #include "gui/widgets/prompt.h"
 #include "gui_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -138,6 +142,40 @@ class TestFilterPanel : public QObject {
         QVERIFY(field->styleSheet().isEmpty() && field->toolTip().isEmpty());
         click(w, "cmdSelect");
         QVERIFY(Prompt::script::takeMessages().isEmpty());
+    }
+
+    void everyPasteMeetsTheKeyRule() {
+        QTemporaryDir home;
+        fixture::PanelHarness<FilterPanel> h(home.path());
+        FilterPanel& w = *h.panel;
+        QSignalSpy hints(&h.context, &PanelContext::hintShown);
+        find<QCheckBox>(w, "chkSSum")->setChecked(true);
+        auto* field = find<QLineEdit>(w, "txtSSum");
+        field->setText(QStringLiteral("54321|2;")); // as a setting dialog writes it
+        const auto pasteByMenu = [field](const QString& text) {
+            QApplication::clipboard()->setText(text);
+            std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+            for (QAction* action : menu->actions())
+                if (action->text().startsWith(QStringLiteral("&Paste")))
+                    action->trigger();
+        };
+        pasteByMenu(QStringLiteral("xyz"));
+        QCOMPARE(field->text(), QStringLiteral("54321|2;"));
+        QCOMPARE(hints.size(), 1);
+        QCOMPARE(hints[0][0].toString(),
+                 QStringLiteral("粘贴的内容未被接受：该输入框只能输入数字和“,”"));
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field->text(), QStringLiteral("54321|2;"));
+        QCOMPARE(hints.size(), 2);
+        // What the rule takes goes in wherever it is put; removing always passes.
+        field->setCursorPosition(7);
+        pasteByMenu(QStringLiteral(",30"));
+        QCOMPARE(field->text(), QStringLiteral("54321|2,30;"));
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QCOMPARE(field->text(), QStringLiteral("54321|2,3;"));
+        QTest::keyClicks(field, "a;");
+        QCOMPARE(field->text(), QStringLiteral("54321|2,3;"));
+        QCOMPARE(hints.size(), 2);
     }
 
     void byResultsWithoutResultsIsRefused() {

@@ -11,6 +11,7 @@
 #include "gui/filter/position_pad.h"
 #include "gui/filter/result_model.h"
 #include "gui/panels/panel_context.h"
+#include "gui/widgets/key_rules.h"
 #include "gui/widgets/prompt.h"
 #include "gui/widgets/status_windows.h"
 
@@ -61,6 +62,8 @@ FilterPanel::FilterPanel(PanelContext& context, QWidget* parent) : Panel(context
     munOpenResult_ = new QAction(QStringLiteral("打开结果 (&O)"), this);
     munOpenResult_->setObjectName(QStringLiteral("munOpenResult"));
     connect(munOpenResult_, &QAction::triggered, this, &FilterPanel::munOpenResultClick);
+    for (KeyRuleValidator* rule : findChildren<KeyRuleValidator*>())
+        connect(rule, &KeyRuleValidator::pasteRefused, &context, &PanelContext::showHint);
 
     if (context.settings().autoSaveFilter())
         openAutomaticFilter();
