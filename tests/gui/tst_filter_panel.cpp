@@ -256,6 +256,41 @@ class TestFilterPanel : public QObject {
         QCOMPARE(count(w), QStringLiteral("2"));
     }
 
+    void resultsAreReplacedOnlyWhenAsked() {
+        QTemporaryDir home;
+        fixture::PanelHarness<FilterPanel> h(home.path());
+        FilterPanel& w = *h.panel;
+        find<QSpinBox>(w, "txtSRandomC")->setValue(7);
+        click(w, "cmdRandom");
+        QVERIFY(Prompt::script::takeMessages().isEmpty()); // an empty grid is not asked about
+        const QString grid = cell(w, 0);
+        const QString replace = QStringLiteral("当前的投注结果将被替换，是否继续？");
+        Prompt::script::queueAnswer(false);
+        click(w, "cmdRandom");
+        QCOMPARE(Prompt::script::takeMessages(), QStringList{replace});
+        QCOMPARE(count(w), QStringLiteral("7"));
+        QCOMPARE(cell(w, 0), grid);
+        const auto open = [&](const QByteArray& content) {
+            const QString path = home.filePath("in.txt");
+            QFile in(path);
+            QVERIFY(in.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            in.write(content);
+            in.close();
+            Prompt::script::queueFileName(path);
+            find<QAction>(w, "munOpenResult")->trigger();
+        };
+        open("no bets here\r\n1234\r\n");
+        QCOMPARE(Prompt::script::takeMessages(),
+                 QStringList{"该文件中没有投注号码，投注结果未改变。"});
+        QCOMPARE(count(w), QStringLiteral("7"));
+        Prompt::script::queueAnswer(false);
+        open("12345\r\n");
+        QCOMPARE(Prompt::script::takeMessages(), QStringList{replace});
+        QCOMPARE(count(w), QStringLiteral("7"));
+        open("12345\r\n");
+        QCOMPARE(count(w), QStringLiteral("1"));
+    }
+
     void deletingARow() {
         QTemporaryDir home;
         fixture::PanelHarness<FilterPanel> h(home.path());

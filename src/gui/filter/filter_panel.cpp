@@ -246,7 +246,14 @@ void FilterPanel::cmdClearClick() {
     applyState(s);
 }
 
+bool FilterPanel::mayReplaceResults() {
+    return results_->rowCount() == 0 ||
+           Prompt::confirm(this, QStringLiteral("当前的投注结果将被替换，是否继续？"));
+}
+
 void FilterPanel::cmdRandomClick() {
+    if (!mayReplaceResults())
+        return;
     results_->setBets(filter::randomBets(txtSRandomC_->value()));
     showCount();
 }

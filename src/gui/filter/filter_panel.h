@@ -64,6 +64,8 @@ class FilterPanel : public Panel {
     void saveAutomaticFilter();
     QWidget* buildResults();
     void showCount();
+    // True when the result grid is empty or the user agrees to replace it.
+    bool mayReplaceResults();
 
     std::array<PositionPad*, 5> pads_{};
     QCheckBox* chkSResult_ = nullptr;

@@ -116,6 +116,12 @@ void FilterPanel::munOpenResultClick() {
         Prompt::info(this, error);
         return;
     }
+    if (bets->empty()) {
+        Prompt::info(this, QStringLiteral("该文件中没有投注号码，投注结果未改变。"));
+        return;
+    }
+    if (!mayReplaceResults())
+        return;
     results_->setBets(*bets);
     showCount();
 }
