@@ -291,6 +291,29 @@ class TestFilterPanel : public QObject {
         QCOMPARE(count(w), QStringLiteral("1"));
     }
 
+    void aCutFilterFileReportsItsLastLine() {
+        QTemporaryDir home;
+        fixture::PanelHarness<FilterPanel> h(home.path());
+        FilterPanel& w = *h.panel;
+        find<QCheckBox>(w, "chkSSum")->setChecked(true);
+        find<QLineEdit>(w, "txtSSum")->setText(QStringLiteral("54321|20;"));
+        const QString path = home.filePath("cut.sfl");
+        Prompt::script::queueFileName(path);
+        click(w, "cmdSaveFlt");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("txtSHeWei:54321|1");
+        f.close();
+        find<QCheckBox>(w, "chkSSum")->setChecked(false);
+        Prompt::script::takeMessages();
+        Prompt::script::queueFileName(path);
+        click(w, "cmdOpenFlt");
+        QCOMPARE(Prompt::script::takeMessages().last(),
+                 QStringLiteral("已忽略 1 行：\ntxtSHeWei:54321|1"));
+        QVERIFY(find<QCheckBox>(w, "chkSSum")->isChecked()); // the rest still applies
+        QCOMPARE(find<QLineEdit>(w, "txtSHeWei")->text(), QString());
+    }
+
     void deletingARow() {
         QTemporaryDir home;
         fixture::PanelHarness<FilterPanel> h(home.path());

@@ -60,6 +60,8 @@ class FilterPanel : public Panel {
     // The fifty periods after the newest stored one.
     void fillBetPeriods();
     void setAllPads();
+    // Applies a filter file and says which of its lines it ignored.
+    void openFilter(const QString& path);
     void openAutomaticFilter();
     void saveAutomaticFilter();
     QWidget* buildResults();
