@@ -1,5 +1,4 @@
 #include "core/filter/engine.h"
-#include "core/filter/filter_request.h"
 #include "core/filter/skipped_entries.h"
 
 #include "filter_fixture.h"
@@ -8,16 +7,6 @@
 
 using namespace pentad;
 using namespace pentad::filter;
-
-namespace {
-
-std::vector<FilterResult> runOf(const QStringList& settings) {
-    FilterRequest request;
-    request.state = fixture::stateOf(settings);
-    return runFilterRequest(request).run.results;
-}
-
-} // namespace
 
 class TestSkippedEntries : public QObject {
     Q_OBJECT
@@ -54,8 +43,11 @@ class TestSkippedEntries : public QObject {
         const QString full = QStringLiteral("54321|20,21,abc;20,21;543|10,12;|3");
         QCOMPARE(skippedEntries(fixture::rowOf("txtSSum"), full),
                  (QStringList{"abc", "20,21", "|3"}));
-        QCOMPARE(runOf({"chkSSum", "txtSSum=" + full}).size(),
-                 runOf({"chkSSum", "txtSSum=54321|20,21;543|10,12;"}).size());
+        const auto count = [](const QString& text) {
+            return runFilter(compileFilter(fixture::stateOf({"chkSSum", "txtSSum=" + text})))
+                .results.size();
+        };
+        QCOMPARE(count(full), count(QStringLiteral("54321|20,21;543|10,12;")));
     }
 
     void onlyEnabledConditionsAsk() {
