@@ -35,7 +35,8 @@ int runImport(CliContext& context) {
         return kExitFailed;
     }
     context.out << store::describeImport(*report) << Qt::endl;
-    return kExitOk;
+    // Nothing taken from a file of refused lines is a failure, not an empty success.
+    return report->added == 0 && !report->rejected.empty() ? kExitFailed : kExitOk;
 }
 
 namespace {

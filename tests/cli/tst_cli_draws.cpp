@@ -33,6 +33,14 @@ class TestCliDraws : public QObject {
         out.close();
         QVERIFY(runCli({"--home", home.path(), "import", again})
                     .out.contains(QStringLiteral("新增 0 期，跳过 2 期")));
+
+        // Nothing added and lines refused: a failure.
+        const QString refused = home.filePath("refused.txt");
+        QFile bad(refused);
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("2013001,1234\r\n");
+        bad.close();
+        QCOMPARE(runCli({"--home", home.path(), "import", refused}).exitCode, 1);
     }
 
     void enterAndCorrectSingleDraws() {

@@ -102,6 +102,34 @@ class TestDrawImport : public QObject {
         QVERIFY(error.contains("missing.csv"));
     }
 
+    void filesThatAreNoDrawListAreRefusedPlainly() {
+        QTemporaryDir dir;
+        DrawStore store;
+        QVERIFY(store.open(dir.filePath("draws.db"), nullptr));
+        const QString path = dir.filePath("binary.txt");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("2013001,12345\r\n\x7f"
+                              "ELF\x02\x01\x00\x00",
+                              23));
+        file.close();
+        QString error;
+        QVERIFY(!importDrawFile(store, path, &error));
+        QVERIFY(error.contains(QStringLiteral("不是文本文件")));
+        QVERIFY(!store.contains(2013001));
+
+        QString lines = QStringLiteral("2099001,12345\n");
+        for (int i = 0; i < 24; ++i)
+            lines += QStringLiteral("nonsense\n");
+        const auto report = importDrawText(store, lines, &error);
+        QVERIFY(report);
+        QCOMPARE(report->added, 0);
+        QVERIFY(report->rejected.front().reason.contains(QStringLiteral("晚于今年")));
+        const QStringList shown = describeImport(*report).split(u'\n');
+        QCOMPARE(shown.size(), 22); // the summary, twenty lines, the rest counted
+        QCOMPARE(shown.last(), QStringLiteral("……另有 5 行"));
+    }
+
     void importsTheRealHistory() {
         const QString history = QStringLiteral(PENTAD_HISTORY_FILE);
         if (!QFile::exists(history))

@@ -3,14 +3,18 @@
 #include "core/store/draw_store.h"
 #include "gui/filter/filter_panel.h"
 #include "gui/filter/result_model.h"
+#include "gui/panels/panel_context.h"
 #include "gui/widgets/prompt.h"
 #include "gui_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -114,6 +118,66 @@ class TestFilterPanel : public QObject {
         QCOMPARE(model->index(1, 0).data().toInt(), 2);
     }
 
+    void typedEntriesTheRunSkipsAreMarkedAndAsked() {
+        QTemporaryDir home;
+        fixture::PanelHarness<FilterPanel> h(home.path());
+        FilterPanel& w = *h.panel;
+        find<QCheckBox>(w, "chkSSum")->setChecked(true);
+        auto* field = find<QLineEdit>(w, "txtSSum");
+        QTest::keyClicks(field, "20,21");
+        QCOMPARE(field->text(), QStringLiteral("20,21"));
+        QVERIFY(field->styleSheet().contains(QStringLiteral("red")));
+        QCOMPARE(field->toolTip(), QStringLiteral("无法识别的条目：20,21"));
+        const QString question =
+            QStringLiteral("和值的条件中有无法识别的条目：20,21，是否忽略这些条目继续投注？");
+        Prompt::script::queueAnswer(false);
+        click(w, "cmdSelect");
+        QCOMPARE(Prompt::script::takeMessages(), QStringList{question});
+        QCOMPARE(count(w), QStringLiteral("0"));
+        Prompt::script::queueAnswer(true);
+        click(w, "cmdSelect");
+        QCOMPARE(Prompt::script::takeMessages(), QStringList{question});
+        QCOMPARE(count(w), QStringLiteral("100000"));
+        field->setText(QStringLiteral("54321|20,21;"));
+        QVERIFY(field->styleSheet().isEmpty() && field->toolTip().isEmpty());
+        click(w, "cmdSelect");
+        QVERIFY(Prompt::script::takeMessages().isEmpty());
+    }
+
+    void everyPasteMeetsTheKeyRule() {
+        QTemporaryDir home;
+        fixture::PanelHarness<FilterPanel> h(home.path());
+        FilterPanel& w = *h.panel;
+        QSignalSpy hints(&h.context, &PanelContext::hintShown);
+        find<QCheckBox>(w, "chkSSum")->setChecked(true);
+        auto* field = find<QLineEdit>(w, "txtSSum");
+        field->setText(QStringLiteral("54321|2;")); // as a setting dialog writes it
+        const auto pasteByMenu = [field](const QString& text) {
+            QApplication::clipboard()->setText(text);
+            std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+            for (QAction* action : menu->actions())
+                if (action->text().startsWith(QStringLiteral("&Paste")))
+                    action->trigger();
+        };
+        pasteByMenu(QStringLiteral("xyz"));
+        QCOMPARE(field->text(), QStringLiteral("54321|2;"));
+        QCOMPARE(hints.size(), 1);
+        QCOMPARE(hints[0][0].toString(),
+                 QStringLiteral("粘贴的内容未被接受：该输入框只能输入数字和“,”"));
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field->text(), QStringLiteral("54321|2;"));
+        QCOMPARE(hints.size(), 2);
+        // What the rule takes goes in wherever it is put; removing always passes.
+        field->setCursorPosition(7);
+        pasteByMenu(QStringLiteral(",30"));
+        QCOMPARE(field->text(), QStringLiteral("54321|2,30;"));
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QCOMPARE(field->text(), QStringLiteral("54321|2,3;"));
+        QTest::keyClicks(field, "a;");
+        QCOMPARE(field->text(), QStringLiteral("54321|2,3;"));
+        QCOMPARE(hints.size(), 2);
+    }
+
     void byResultsWithoutResultsIsRefused() {
         QTemporaryDir home;
         fixture::PanelHarness<FilterPanel> h(home.path());
@@ -190,6 +254,64 @@ class TestFilterPanel : public QObject {
         Prompt::script::queueFileName(home.filePath("in.tXt")); // not an openable name: nothing
         find<QAction>(w, "munOpenResult")->trigger();
         QCOMPARE(count(w), QStringLiteral("2"));
+    }
+
+    void resultsAreReplacedOnlyWhenAsked() {
+        QTemporaryDir home;
+        fixture::PanelHarness<FilterPanel> h(home.path());
+        FilterPanel& w = *h.panel;
+        find<QSpinBox>(w, "txtSRandomC")->setValue(7);
+        click(w, "cmdRandom");
+        QVERIFY(Prompt::script::takeMessages().isEmpty()); // an empty grid is not asked about
+        const QString grid = cell(w, 0);
+        const QString replace = QStringLiteral("当前的投注结果将被替换，是否继续？");
+        Prompt::script::queueAnswer(false);
+        click(w, "cmdRandom");
+        QCOMPARE(Prompt::script::takeMessages(), QStringList{replace});
+        QCOMPARE(count(w), QStringLiteral("7"));
+        QCOMPARE(cell(w, 0), grid);
+        const auto open = [&](const QByteArray& content) {
+            const QString path = home.filePath("in.txt");
+            QFile in(path);
+            QVERIFY(in.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            in.write(content);
+            in.close();
+            Prompt::script::queueFileName(path);
+            find<QAction>(w, "munOpenResult")->trigger();
+        };
+        open("no bets here\r\n1234\r\n");
+        QCOMPARE(Prompt::script::takeMessages(),
+                 QStringList{"该文件中没有投注号码，投注结果未改变。"});
+        QCOMPARE(count(w), QStringLiteral("7"));
+        Prompt::script::queueAnswer(false);
+        open("12345\r\n");
+        QCOMPARE(Prompt::script::takeMessages(), QStringList{replace});
+        QCOMPARE(count(w), QStringLiteral("7"));
+        open("12345\r\n");
+        QCOMPARE(count(w), QStringLiteral("1"));
+    }
+
+    void aCutFilterFileReportsItsLastLine() {
+        QTemporaryDir home;
+        fixture::PanelHarness<FilterPanel> h(home.path());
+        FilterPanel& w = *h.panel;
+        find<QCheckBox>(w, "chkSSum")->setChecked(true);
+        find<QLineEdit>(w, "txtSSum")->setText(QStringLiteral("54321|20;"));
+        const QString path = home.filePath("cut.sfl");
+        Prompt::script::queueFileName(path);
+        click(w, "cmdSaveFlt");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("txtSHeWei:54321|1");
+        f.close();
+        find<QCheckBox>(w, "chkSSum")->setChecked(false);
+        Prompt::script::takeMessages();
+        Prompt::script::queueFileName(path);
+        click(w, "cmdOpenFlt");
+        QCOMPARE(Prompt::script::takeMessages().last(),
+                 QStringLiteral("已忽略 1 行：\ntxtSHeWei:54321|1"));
+        QVERIFY(find<QCheckBox>(w, "chkSSum")->isChecked()); // the rest still applies
+        QCOMPARE(find<QLineEdit>(w, "txtSHeWei")->text(), QString());
     }
 
     void deletingARow() {

@@ -5,6 +5,11 @@
 #include "core/text/gbk.h"
 #include "core/text/line_file.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
 namespace pentad::filter {
 
 namespace {
@@ -21,32 +26,58 @@ QString radioLine(const FilterState& state, const ConditionSpec& row) {
            kTrue;
 }
 
-void applyLine(FilterState& state, const QString& line) {
+// Whether the line set what it says.
+bool applyLine(FilterState& state, const QString& line) {
     const qsizetype colon = line.indexOf(u':');
-    if (colon <= 0)
-        return;
+    if (colon <= 0 || line.size() > kMaxFilterValueLength + 64)
+        return false;
     const QString name = line.left(colon);
     const QString value = line.mid(colon + 1);
     const Catalogue& catalogue = Catalogue::instance();
     const ControlSpec* control = catalogue.control(name);
     if (name.contains(QStringLiteral("txt"))) {
-        if (kPadFields.contains(name))
-            state.pads[static_cast<std::size_t>(kPadFields.indexOf(name))] = cleanPadText(value);
-        else if (control && control->kind() == ControlKind::Edit)
-            state.setText(name, value);
-    } else if (name.contains(QStringLiteral("chk"))) {
-        if (control && control->kind() == ControlKind::CheckBox)
-            state.setChecked(name, true);
-    } else if (name.contains(QStringLiteral("rdo"))) {
-        if (control && control->kind() == ControlKind::Radio)
-            selectRadio(state, name);
-    } else if (name.contains(QStringLiteral("cmb"))) {
+        if (kPadFields.contains(name)) {
+            const QString clean = cleanPadText(value);
+            state.pads[static_cast<std::size_t>(kPadFields.indexOf(name))] = clean;
+            return clean == value;
+        }
+        if (!control || control->kind() != ControlKind::Edit)
+            return false;
+        state.setText(name, value);
+        return true;
+    }
+    if (name.contains(QStringLiteral("chk"))) {
+        if (!control || control->kind() != ControlKind::CheckBox)
+            return false;
+        state.setChecked(name, true);
+        return value == kTrue;
+    }
+    if (name.contains(QStringLiteral("rdo"))) {
+        if (!control || control->kind() != ControlKind::Radio)
+            return false;
+        selectRadio(state, name);
+        return true;
+    }
+    if (name.contains(QStringLiteral("cmb"))) {
         bool ok = false;
         const int index = value.toInt(&ok);
-        if (control && control->kind() == ControlKind::Combo && ok && index >= 0 &&
-            index < control->items.size())
-            state.setIndex(name, index);
+        if (!control || control->kind() != ControlKind::Combo || !ok || index < 0 ||
+            index >= control->items.size())
+            return false;
+        state.setIndex(name, index);
+        return true;
     }
+    return false;
+}
+
+// Whether the file's last line has its line end: one without was cut off.
+bool endsWithLineEnd(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+        return true;
+    file.seek(file.size() - 1);
+    const QByteArray last = file.read(1);
+    return last == "\n" || last == "\r";
 }
 
 } // namespace
@@ -80,21 +111,28 @@ QStringList filterFileLines(const FilterState& state) {
     return lines;
 }
 
-bool applyFilterFileLines(FilterState& state, const QStringList& lines) {
+bool applyFilterFileLines(FilterState& state, const QStringList& lines, QStringList* ignored) {
     if (lines.size() < 6)
         return false;
     for (const ConditionSpec* row : Catalogue::instance().rows())
         for (const ControlSpec& control : row->controls)
             if (control.kind() == ControlKind::CheckBox)
                 state.setChecked(control.name, false);
+    const auto note = [ignored](const QString& line) {
+        if (ignored)
+            *ignored << line;
+    };
     for (std::size_t i = 0; i < 5; ++i) {
         const QString& line = lines[static_cast<qsizetype>(i) + 1];
         const qsizetype colon = line.indexOf(u':');
-        state.pads[i] = cleanPadText(colon < 0 ? QString() : line.mid(colon + 1));
+        const QString value = colon < 0 ? QString() : line.mid(colon + 1);
+        state.pads[i] = cleanPadText(value);
+        if (colon < 0 || state.pads[i] != value)
+            note(line);
     }
     for (qsizetype i = 6; i < lines.size(); ++i)
-        if (lines[i].size() <= kMaxFilterValueLength + 64)
-            applyLine(state, lines[i]);
+        if (!applyLine(state, lines[i]))
+            note(lines[i]);
     return true;
 }
 
@@ -102,7 +140,7 @@ bool saveFilterFile(const QString& path, const FilterState& state, QString* erro
     return text::writeGbkLines(path, filterFileLines(state), error);
 }
 
-bool openFilterFile(const QString& path, FilterState& state, QString* error) {
+bool openFilterFile(const QString& path, FilterState& state, QString* error, QStringList* ignored) {
     const auto fail = [error](const QString& why) {
         if (error)
             *error = why;
@@ -114,11 +152,29 @@ bool openFilterFile(const QString& path, FilterState& state, QString* error) {
         return fail(readError);
     if (!read->valid)
         return fail(QStringLiteral("文件 %1 含有无法识别的字符，不是过滤条件文件。").arg(path));
+    QStringList lines = read->lines;
+    QStringList notApplied;
+    // A last line cut off mid-value would set half a value.
+    if (lines.size() > 6 && !endsWithLineEnd(path))
+        notApplied << lines.takeLast();
     FilterState applied = state;
-    if (!applyFilterFileLines(applied, read->lines))
+    if (!applyFilterFileLines(applied, lines, &notApplied))
         return fail(QStringLiteral("文件 %1 不足六行，不是过滤条件文件。").arg(path));
     state = std::move(applied);
+    if (ignored)
+        *ignored = notApplied;
     return true;
+}
+
+QString ignoredLinesText(const QStringList& ignored) {
+    constexpr qsizetype kShown = 20;
+    constexpr qsizetype kLineWidth = 60;
+    QStringList shown;
+    for (const QString& line : ignored.first(std::min(kShown, ignored.size())))
+        shown << (line.size() > kLineWidth ? line.left(kLineWidth) + QStringLiteral("…") : line);
+    if (ignored.size() > kShown)
+        shown << QStringLiteral("……另有 %1 行").arg(ignored.size() - kShown);
+    return QStringLiteral("已忽略 %1 行：\n").arg(ignored.size()) + shown.join(u'\n');
 }
 
 } // namespace pentad::filter

@@ -34,4 +34,21 @@ bool acceptsTyping(KeyRule rule, const QString& kept, QStringView typed) {
     return true;
 }
 
+QString refusedPasteText(KeyRule rule) {
+    const QString accepted = [rule] {
+        switch (rule) {
+        case KeyRule::DigitsComma: return QStringLiteral("数字和“,”");
+        case KeyRule::DigitsCommaStar: return QStringLiteral("数字、“,”和“*”");
+        case KeyRule::DigitsColonComma: return QStringLiteral("数字、“:”和“,”");
+        case KeyRule::PadDigits: return QStringLiteral("不重复的数字");
+        case KeyRule::BankerDigits: return QStringLiteral("数字与“,”相间");
+        case KeyRule::AnyKey:
+        case KeyRule::ReadOnly: break;
+        }
+        return QString();
+    }();
+    return accepted.isEmpty() ? QStringLiteral("粘贴的内容未被接受：该输入框不能输入")
+                              : QStringLiteral("粘贴的内容未被接受：该输入框只能输入") + accepted;
+}
+
 } // namespace pentad::filter

@@ -21,4 +21,7 @@ enum class KeyRule {
 // takes `typed`: every character in turn, each seeing the ones before it.
 bool acceptsTyping(KeyRule rule, const QString& kept, QStringView typed);
 
+// Why a paste into a field of the rule was refused.
+QString refusedPasteText(KeyRule rule);
+
 } // namespace pentad::filter

@@ -197,9 +197,12 @@ Accepted listedCodes(attr::PatternFamily family, const PatternEntry& e) {
 
 } // namespace
 
+ValueForm entryValueForm(Positional measure) {
+    return measure == Positional::DigitString ? ValueForm::TwoDigitCode : ValueForm::Decimal;
+}
+
 Fill entryListFill(Positional measure, int divisor, const QString& text) {
-    const ValueForm form =
-        measure == Positional::DigitString ? ValueForm::TwoDigitCode : ValueForm::Decimal;
+    const ValueForm form = entryValueForm(measure);
     return allEntries(text, [=](QStringView entry) -> std::optional<Fill> {
         if (const auto e = parseEntry(entry, form))
             return entryFill(measure, divisor, *e);

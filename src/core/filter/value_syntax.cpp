@@ -43,6 +43,14 @@ ValueSet parseValueList(QStringView text, ValueForm form) {
     return set;
 }
 
+QStringList unreadValues(QStringView text, ValueForm form) {
+    QStringList unread;
+    for (QStringView token : text.split(u',', Qt::SkipEmptyParts))
+        if (!tokenValue(token, form))
+            unread << token.toString();
+    return unread;
+}
+
 QList<QStringView> splitEntries(QStringView text) {
     // The part after the last ";" is an entry only when it holds something; an empty entry
     // (";;") says nothing.

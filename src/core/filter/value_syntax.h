@@ -37,6 +37,9 @@ enum class ValueForm { Decimal, TwoDigitCode };
 
 // "3,4,10" (or "07,12" for two-digit codes). An empty text names no value.
 ValueSet parseValueList(QStringView text, ValueForm form = ValueForm::Decimal);
+// The values of a list that parseValueList drops because they name nothing ("abc", "007");
+// empty ones are left out, they say nothing.
+QStringList unreadValues(QStringView text, ValueForm form = ValueForm::Decimal);
 
 // The entries of a text, each ended by ";"; non-empty text after the last ";" is one more.
 // Empty entries are left out. The views look into the text.

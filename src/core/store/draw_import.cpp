@@ -4,6 +4,7 @@
 #include "core/text/file_read.h"
 #include "core/text/gbk.h"
 
+#include <QDate>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringList>
@@ -42,6 +43,11 @@ std::optional<int> parsePeriod(const QString& field, QString* reason) {
         *reason = QStringLiteral("期号“%1”不是有效的期号").arg(field);
         return std::nullopt;
     }
+    // No draw can come from a year that has not begun.
+    if (period / 1000 > QDate::currentDate().year()) {
+        *reason = QStringLiteral("期号“%1”晚于今年，不可信").arg(field);
+        return std::nullopt;
+    }
     return period;
 }
 
@@ -63,6 +69,15 @@ std::optional<std::array<std::uint8_t, 5>> parseDigits(QStringList fields, QStri
     for (int i = 0; i < 5; ++i)
         result[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(digits[i].digitValue());
     return result;
+}
+
+// Text files hold no NUL and few control characters; anything else is some other file.
+bool looksLikeText(QByteArrayView bytes) {
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r' &&
+            c != '\f' && c != 0x1a)
+            return false;
+    return true;
 }
 
 QStringList splitFields(const QString& line) {
@@ -147,6 +162,11 @@ std::optional<ImportReport> importDrawFile(DrawStore& store, const QString& path
     const auto bytes = text::readFileBytes(path, kMaxDrawFileBytes, error);
     if (!bytes)
         return std::nullopt;
+    if (!looksLikeText(*bytes)) {
+        if (error)
+            *error = QStringLiteral("文件 %1 不是文本文件，没有导入任何数据。").arg(path);
+        return std::nullopt;
+    }
     return importDrawText(store, text::decodeText(*bytes), error);
 }
 
@@ -161,7 +181,8 @@ QString describeImport(const ImportReport& report, int maxListed) {
         text += QStringLiteral("\n第 %1 行：%2").arg(r.line).arg(r.reason);
     }
     if (static_cast<int>(report.rejected.size()) > listed)
-        text += QStringLiteral("\n……");
+        text +=
+            QStringLiteral("\n……另有 %1 行").arg(static_cast<int>(report.rejected.size()) - listed);
     return text;
 }
 

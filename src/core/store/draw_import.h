@@ -49,15 +49,17 @@ struct ImportReport {
 inline constexpr qint64 kMaxDrawFileBytes = 16 << 20;
 
 // Decodes the file (UTF-8 when valid, else GBK), parses it and adds the new draws in one
-// transaction. Returns nothing and sets `error` when the file cannot be read or the store
-// refuses the write; the store is then unchanged.
+// transaction. Returns nothing and sets `error` when the file cannot be read, is not text
+// (it holds NUL or other control bytes) or the store refuses the write; the store is then
+// unchanged. A period of a year later than today's is refused as implausible.
 std::optional<ImportReport> importDrawFile(DrawStore& store, const QString& path, QString* error);
 std::optional<ImportReport> importDrawText(DrawStore& store, const QString& text, QString* error);
 // Adds the parsed draws that are not stored yet, in one transaction.
 std::optional<ImportReport> importParsedDraws(DrawStore& store, const ParsedDraws& parsed,
                                               QString* error);
 
-// "新增 N 期，跳过 M 期，拒绝 K 行" followed by the first rejected lines.
-QString describeImport(const ImportReport& report, int maxListed = 10);
+// "新增 N 期，跳过 M 期，拒绝 K 行" followed by the first rejected lines and how many more
+// there are.
+QString describeImport(const ImportReport& report, int maxListed = 20);
 
 } // namespace pentad::store

@@ -40,6 +40,8 @@ TfrmMain::TfrmMain(const app::DataPaths& paths, QWidget* parent)
     connect(&context_->selectors(), &PeriodSelectors::rangeChanged, this, &TfrmMain::rangeChanged);
     connect(context_.get(), &PanelContext::panelRequested, this, &TfrmMain::showPanel);
     connect(context_.get(), &PanelContext::rangeTextChanged, this, &TfrmMain::setStatusRangeText);
+    connect(context_.get(), &PanelContext::hintShown, this,
+            [this](const QString& text) { statusBar()->showMessage(text, 5000); });
 }
 
 // The panels go before the context they hold on to.

@@ -1,6 +1,7 @@
 #include "gui/filter/filter_pages.h"
 
 #include "core/filter/filter_file.h"
+#include "core/filter/skipped_entries.h"
 #include "gui/widgets/key_rules.h"
 
 #include <QCheckBox>
@@ -148,6 +149,28 @@ void FilterPages::addRow(QGridLayout* grid, int row, const ConditionSpec& spec, 
     }
     if (const ControlSpec* tolerance = spec.control(ControlRole::Tolerance))
         grid->addWidget(makeControl(*tolerance, box), row * 2, 3);
+    if (!spec.valueField.isEmpty())
+        markSkippedEntries(spec);
+}
+
+void FilterPages::markSkippedEntries(const ConditionSpec& spec) {
+    auto* field = qobject_cast<QLineEdit*>(controls_.at(spec.valueField));
+    if (!field)
+        return;
+    connect(field, &QLineEdit::textChanged, field, [field, &spec](const QString& text) {
+        const QStringList skipped = skippedEntries(spec, text);
+        field->setStyleSheet(
+            skipped.isEmpty() ? QString() : QStringLiteral("QLineEdit { border: 1px solid red; }"));
+        field->setToolTip(skipped.isEmpty() ? QString() : skippedEntriesHint(skipped));
+    });
+}
+
+void FilterPages::showControl(const QString& name) {
+    QWidget* w = control(name);
+    for (int page = 0; page < count(); ++page)
+        if (widget(page)->isAncestorOf(w))
+            setCurrentIndex(page);
+    w->setFocus();
 }
 
 void FilterPages::applyEnableRule(const ConditionSpec& spec) {

@@ -28,6 +28,8 @@ class FilterPages : public QTabWidget {
     void applyState(const pentad::filter::FilterState& state);
 
     QWidget* control(const QString& name) const;
+    // Turns to the control's page and gives it the focus.
+    void showControl(const QString& name);
 
     // What a row's "设置" button opens. Without an opener the buttons stay disabled.
     using DialogOpener = std::function<void(const pentad::filter::ConditionSpec&)>;
@@ -45,6 +47,8 @@ class FilterPages : public QTabWidget {
     void fillValueArea(QHBoxLayout* area, const pentad::filter::ConditionSpec& spec,
                        QWidget* parent);
     void applyEnableRule(const pentad::filter::ConditionSpec& spec);
+    // A red frame and a tooltip while the field holds entries the run would skip.
+    void markSkippedEntries(const pentad::filter::ConditionSpec& spec);
     void applyEnableRules();
 
     std::map<QString, QWidget*> controls_;

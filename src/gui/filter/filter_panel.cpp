@@ -4,12 +4,14 @@
 #include "core/filter/position_pads.h"
 #include "core/filter/result_file.h"
 #include "core/filter/set_generation.h"
+#include "core/filter/skipped_entries.h"
 #include "core/store/period_range.h"
 #include "gui/dialogs/setting_dialogs.h"
 #include "gui/filter/filter_pages.h"
 #include "gui/filter/position_pad.h"
 #include "gui/filter/result_model.h"
 #include "gui/panels/panel_context.h"
+#include "gui/widgets/key_rules.h"
 #include "gui/widgets/prompt.h"
 #include "gui/widgets/status_windows.h"
 
@@ -60,6 +62,8 @@ FilterPanel::FilterPanel(PanelContext& context, QWidget* parent) : Panel(context
     munOpenResult_ = new QAction(QStringLiteral("打开结果 (&O)"), this);
     munOpenResult_->setObjectName(QStringLiteral("munOpenResult"));
     connect(munOpenResult_, &QAction::triggered, this, &FilterPanel::munOpenResultClick);
+    for (KeyRuleValidator* rule : findChildren<KeyRuleValidator*>())
+        connect(rule, &KeyRuleValidator::pasteRefused, &context, &PanelContext::showHint);
 
     if (context.settings().autoSaveFilter())
         openAutomaticFilter();
@@ -218,6 +222,11 @@ void FilterPanel::cmdSelectClick() {
         Prompt::info(this, refusal);
         return;
     }
+    for (const filter::SkippedCondition& skipped : filter::skippedConditions(request.state))
+        if (!Prompt::confirm(this, filter::skippedEntriesQuestion(skipped))) {
+            pages_->showControl(skipped.row->valueField);
+            return;
+        }
     TfrmProcess& progress = context().progress();
     progress.setState(QStringLiteral("过滤进度"));
     progress.showOver();
@@ -237,7 +246,14 @@ void FilterPanel::cmdClearClick() {
     applyState(s);
 }
 
+bool FilterPanel::mayReplaceResults() {
+    return results_->rowCount() == 0 ||
+           Prompt::confirm(this, QStringLiteral("当前的投注结果将被替换，是否继续？"));
+}
+
 void FilterPanel::cmdRandomClick() {
+    if (!mayReplaceResults())
+        return;
     results_->setBets(filter::randomBets(txtSRandomC_->value()));
     showCount();
 }

@@ -60,10 +60,14 @@ class FilterPanel : public Panel {
     // The fifty periods after the newest stored one.
     void fillBetPeriods();
     void setAllPads();
+    // Applies a filter file and says which of its lines it ignored.
+    void openFilter(const QString& path);
     void openAutomaticFilter();
     void saveAutomaticFilter();
     QWidget* buildResults();
     void showCount();
+    // True when the result grid is empty or the user agrees to replace it.
+    bool mayReplaceResults();
 
     std::array<PositionPad*, 5> pads_{};
     QCheckBox* chkSResult_ = nullptr;

@@ -45,25 +45,27 @@ void FilterPanel::cmdOpenFltClick() {
     if (!QFileInfo::exists(path) &&
         QFileInfo::exists(Prompt::withExtension(path, QStringLiteral("sfl"))))
         path = Prompt::withExtension(path, QStringLiteral("sfl"));
+    openFilter(path);
+}
+
+void FilterPanel::openFilter(const QString& path) {
     filter::FilterState s = state();
     QString error;
-    if (!filter::openFilterFile(path, s, &error)) {
+    QStringList ignored;
+    if (!filter::openFilterFile(path, s, &error, &ignored)) {
         Prompt::info(this, error);
         return;
     }
     applyState(s);
+    if (!ignored.isEmpty())
+        Prompt::info(this, filter::ignoredLinesText(ignored));
 }
 
 void FilterPanel::openAutomaticFilter() {
     const QString path = context().paths().autoFilterFile;
     if (!QFileInfo::exists(path))
         return; // nothing saved yet: the defaults stand
-    filter::FilterState s = state();
-    QString error;
-    if (filter::openFilterFile(path, s, &error))
-        applyState(s);
-    else
-        Prompt::info(this, error);
+    openFilter(path);
 }
 
 void FilterPanel::saveAutomaticFilter() {
@@ -116,6 +118,12 @@ void FilterPanel::munOpenResultClick() {
         Prompt::info(this, error);
         return;
     }
+    if (bets->empty()) {
+        Prompt::info(this, QStringLiteral("该文件中没有投注号码，投注结果未改变。"));
+        return;
+    }
+    if (!mayReplaceResults())
+        return;
     results_->setBets(*bets);
     showCount();
 }

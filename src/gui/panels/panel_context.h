@@ -43,10 +43,13 @@ class PanelContext : public QObject {
     void requestPanel(app::PanelCode panel) { Q_EMIT panelRequested(panel); }
     // The range text of the statistics and omission views, shown in the status bar.
     void showRangeText(const QString& text) { Q_EMIT rangeTextChanged(text); }
+    // A passing note for the status bar, such as why a paste was refused.
+    void showHint(const QString& text) { Q_EMIT hintShown(text); }
 
   Q_SIGNALS:
     void panelRequested(app::PanelCode panel);
     void rangeTextChanged(const QString& text);
+    void hintShown(const QString& text);
 
   private:
     app::DataPaths paths_;

@@ -3,27 +3,46 @@
 #include "core/filter/key_rule.h"
 
 #include <QObject>
+#include <QValidator>
 
 class QLineEdit;
 class QPlainTextEdit;
 
 namespace pentad::gui {
 
-// The typing rules of the filter fields and dialogs: keys outside a field's rule are dropped,
-// and so is a paste holding such characters. Editing keys (Backspace, Delete, arrows, Enter)
-// always pass.
+// A field's typing rule as a validator, so that every way text enters it (typing, Ctrl+V,
+// the context menu, drag and drop) meets the same rule: what goes in is checked as typed
+// after the rest of the text. Removing text is an editing key and always passes.
+class KeyRuleValidator : public QValidator {
+    Q_OBJECT
+  public:
+    KeyRuleValidator(QLineEdit* field, pentad::filter::KeyRule rule);
+    State validate(QString& input, int& pos) const override;
+
+  Q_SIGNALS:
+    // More than one character was to go in (a paste or a drop) and the rule refused it.
+    void pasteRefused(const QString& why);
+
+  private:
+    QLineEdit* field_;
+    pentad::filter::KeyRule rule_;
+    QString last_; // the text before the change being validated
+};
+
+// The typing rules of the filter fields and dialogs.
 class KeyRuleFilter : public QObject {
     Q_OBJECT
   public:
-    static void install(QLineEdit* field, pentad::filter::KeyRule rule);
-    // Rules that do not look at the text.
+    static KeyRuleValidator* install(QLineEdit* field, pentad::filter::KeyRule rule);
+    // Rules that do not look at the text: keys outside the rule are dropped, and so is a
+    // paste holding such characters.
     static void install(QPlainTextEdit* memo, pentad::filter::KeyRule rule);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    KeyRuleFilter(QObject* field, pentad::filter::KeyRule rule);
+    KeyRuleFilter(QObject* memo, pentad::filter::KeyRule rule);
     pentad::filter::KeyRule rule_;
 };
 
