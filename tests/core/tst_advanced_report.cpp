@@ -2,8 +2,8 @@
 #include "core/analysis/report_catalogue.h"
 #include "core/analysis/table_file.h"
 #include "core/store/draw_store.h"
+#include "numbers_store.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace pentad;
@@ -11,17 +11,8 @@ using namespace pentad::analysis;
 
 namespace {
 
-// A store of the given numbers as the periods 2013001, 2013002, ... (oldest first).
-struct Fixture {
-    QTemporaryDir dir;
-    store::DrawStore store;
-    explicit Fixture(const std::vector<int>& numbers) {
-        store.open(dir.filePath("draws.db"), nullptr);
-        std::vector<store::Draw> draws;
-        for (std::size_t i = 0; i < numbers.size(); ++i)
-            draws.push_back(store::makeDraw(2013001 + static_cast<int>(i), numbers[i]));
-        store.insert(draws, nullptr);
-    }
+struct Fixture : NumbersStore {
+    using NumbersStore::NumbersStore;
     Table build(int code, store::PeriodRange range = {2013001, 2013999}) {
         QString message;
         auto table = buildAdvancedReport(store, range, code, &message);
@@ -121,6 +112,15 @@ class TestAdvancedReport : public QObject {
         QCOMPARE(cellAt(span, 0, "最大号").text, QStringLiteral("9"));
         QCOMPARE(cellAt(span, 0, "最小号").text, QStringLiteral("0"));
         QCOMPARE(cellAt(span, 0, "跨度0").text, QStringLiteral("1"));
+    }
+
+    void longCountersWidenTheirColumn() {
+        Fixture f(std::vector<int>(1000, 11111));
+        const Table t = f.build(116, {2013001, 2014000});
+        QCOMPARE(t.rowCount(), 1000);
+        QCOMPARE(cellAt(t, 999, "和0").text, QStringLiteral("1000"));
+        QCOMPARE(t.column(columnOf(t, QStringLiteral("和0"))).width, 33);
+        QCOMPARE(t.column(columnOf(t, QStringLiteral("和5"))).width, 26);
     }
 
     void frontThreeCountsFromTheSecondRow() {

@@ -2,6 +2,8 @@
 
 #include "core/analysis/report_catalogue.h"
 
+#include <algorithm>
+
 namespace pentad::analysis {
 
 namespace {
@@ -20,6 +22,19 @@ Table prepareADGrid(const ReportView& view) {
         if (!view.columns[i].width)
             FitColumnToHeading(table, kAdvancedFixedColumns + static_cast<int>(i));
     return table;
+}
+
+// A value missing for a thousand draws and more outgrows the width of a short heading: such a
+// column is widened as if its longest text were the heading.
+void widenToTexts(Table& table, int first, int count) {
+    for (int c = first; c < first + count; ++c) {
+        QString longest;
+        for (int row = 0; row < table.rowCount(); ++row)
+            if (table.cell(row, c).text.size() > longest.size())
+                longest = table.cell(row, c).text;
+        if (const auto width = widthForHeading(longest))
+            table.column(c).width = std::max(table.column(c).width, *width);
+    }
 }
 
 QString digitsText(const attr::Digits& d) {
@@ -77,6 +92,7 @@ std::optional<Table> buildAdvancedReport(const store::DrawStore& store,
                 table.cell(row, firstCounted + i) =
                     Cell{QString::number(++counters[static_cast<std::size_t>(i)]), {}, kGrey};
     }
+    widenToTexts(table, firstCounted, counted);
     return table;
 }
 
