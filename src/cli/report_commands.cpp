@@ -60,6 +60,20 @@ int refused(CliContext& context, const QString& message) {
     return kExitFailed;
 }
 
+// Opens the store and writes the table `build` makes of the pair's range, or its refusal.
+template <class Build>
+int reportOverRange(CliContext& context, const Options& options, store::RangePair pair,
+                    Build build) {
+    store::DrawStore store;
+    if (!openStore(context, store))
+        return kExitFailed;
+    QString message;
+    const auto range = rangeOf(store, pair, options, &message);
+    const std::optional<analysis::Table> table =
+        range ? build(store, *range, &message) : std::nullopt;
+    return table ? writeTable(context, options, *table) : refused(context, message);
+}
+
 // The --view code when it names a view of the panel; otherwise it says so.
 std::optional<int> viewCode(CliContext& context, Options& options, app::PanelCode panel) {
     bool ok = false;
@@ -96,14 +110,11 @@ int runBasic(CliContext& context, Options& options) {
             basic.ticked[static_cast<std::size_t>(c.unicode() - u'1')] = true;
         }
     }
-    store::DrawStore store;
-    if (!openStore(context, store))
-        return kExitFailed;
-    QString message;
-    const auto range = rangeOf(store, store::RangePair::Basic, options, &message);
-    const auto table =
-        range ? analysis::buildBasicReport(store, *range, basic, &message) : std::nullopt;
-    return table ? writeTable(context, options, *table) : refused(context, message);
+    return reportOverRange(
+        context, options, store::RangePair::Basic,
+        [&](const store::DrawStore& store, const store::PeriodRange& range, QString* message) {
+            return analysis::buildBasicReport(store, range, basic, message);
+        });
 }
 
 int runOmission(CliContext& context, Options& options) {
@@ -119,31 +130,24 @@ int runOmission(CliContext& context, Options& options) {
             return kExitUsage;
         }
     }
-    store::DrawStore store;
-    if (!openStore(context, store))
-        return kExitFailed;
-    QString message;
-    const auto range = rangeOf(store, store::RangePair::Omission, options, &message);
-    if (!range)
-        return refused(context, message);
-    const auto draws = store.range(range->from, range->to, store::Order::NewestFirst);
-    return writeTable(
-        context, options,
-        *analysis::buildOmissionReport(draws, *code, static_cast<analysis::YLSortKind>(sort)));
+    return reportOverRange(
+        context, options, store::RangePair::Omission,
+        [&](const store::DrawStore& store, const store::PeriodRange& range, QString*) {
+            const auto draws = store.range(range.from, range.to, store::Order::NewestFirst);
+            return analysis::buildOmissionReport(draws, *code,
+                                                 static_cast<analysis::YLSortKind>(sort));
+        });
 }
 
 int runAdvanced(CliContext& context, Options& options) {
     const auto code = viewCode(context, options, app::PanelCode::Ad);
     if (!code)
         return kExitUsage;
-    store::DrawStore store;
-    if (!openStore(context, store))
-        return kExitFailed;
-    QString message;
-    const auto range = rangeOf(store, store::RangePair::Advanced, options, &message);
-    const auto table =
-        range ? analysis::buildAdvancedReport(store, *range, *code, &message) : std::nullopt;
-    return table ? writeTable(context, options, *table) : refused(context, message);
+    return reportOverRange(
+        context, options, store::RangePair::Advanced,
+        [&](const store::DrawStore& store, const store::PeriodRange& range, QString* message) {
+            return analysis::buildAdvancedReport(store, range, *code, message);
+        });
 }
 
 // SPEC: the ticked conditions as "N:text" or "N" (its default text) joined by ",", or "none".
@@ -175,16 +179,12 @@ int runCold(CliContext& context, Options& options) {
         context.err << "条件应写作 N:阈值 或 N（1 到 4），以逗号分隔，或 none。" << Qt::endl;
         return kExitUsage;
     }
-    store::DrawStore store;
-    if (!openStore(context, store))
-        return kExitFailed;
-    QString message;
-    const auto range = rangeOf(store, store::RangePair::Cool, options, &message);
-    if (!range)
-        return refused(context, message);
-    const auto draws = store.range(range->from, range->to, store::Order::NewestFirst);
-    const auto table = analysis::searchColdItems(draws, *conditions, &message);
-    return table ? writeTable(context, options, *table) : refused(context, message);
+    return reportOverRange(
+        context, options, store::RangePair::Cool,
+        [&](const store::DrawStore& store, const store::PeriodRange& range, QString* message) {
+            const auto draws = store.range(range.from, range.to, store::Order::NewestFirst);
+            return analysis::searchColdItems(draws, *conditions, message);
+        });
 }
 
 } // namespace
