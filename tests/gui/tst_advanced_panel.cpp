@@ -1,3 +1,4 @@
+#include "core/analysis/table.h"
 #include "draws_fixture.h"
 #include "gui/analysis/advanced_panel.h"
 #include "gui/app/tfrm_main.h"
