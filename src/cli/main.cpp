@@ -32,6 +32,7 @@ const char* const kUsage =
     "                基本分析报表\n"
     "  report omission --view CODE [--from P] [--to P] [--sort K] [--csv FILE]   遗漏分析报表\n"
     "  report cold [--from P] [--to P] [--cool SPEC] [--csv FILE]   冷态查询\n"
+    "  report advanced --view CODE [--from P] [--to P] [--csv FILE]   高级分析报表\n"
     "  filter --filter FILE.sfl [--with-failures] [--results FILE]\n"
     "                按过滤条件文件过滤投注号码\n";
 

@@ -2,6 +2,7 @@
 
 #include "cli_options.h"
 
+#include "core/analysis/advanced_report.h"
 #include "core/analysis/basic_report.h"
 #include "core/analysis/cold_search.h"
 #include "core/analysis/omission_report.h"
@@ -21,7 +22,8 @@ const char* const kReportUsage =
     "用法：pentad-cli report basic --view CODE [--from P] [--to P] [--step N] [--positions 12345] "
     "[--csv FILE]\n"
     "      pentad-cli report omission --view CODE [--from P] [--to P] [--sort K] [--csv FILE]\n"
-    "      pentad-cli report cold [--from P] [--to P] [--cool SPEC] [--csv FILE]";
+    "      pentad-cli report cold [--from P] [--to P] [--cool SPEC] [--csv FILE]\n"
+    "      pentad-cli report advanced --view CODE [--from P] [--to P] [--csv FILE]";
 
 using Options = std::map<QString, QString>;
 
@@ -58,15 +60,39 @@ int refused(CliContext& context, const QString& message) {
     return kExitFailed;
 }
 
-int runBasic(CliContext& context, Options& options) {
-    analysis::BasicOptions basic;
+// Opens the store and writes the table `build` makes of the pair's range, or its refusal.
+template <class Build>
+int reportOverRange(CliContext& context, const Options& options, store::RangePair pair,
+                    Build build) {
+    store::DrawStore store;
+    if (!openStore(context, store))
+        return kExitFailed;
+    QString message;
+    const auto range = rangeOf(store, pair, options, &message);
+    const std::optional<analysis::Table> table =
+        range ? build(store, *range, &message) : std::nullopt;
+    return table ? writeTable(context, options, *table) : refused(context, message);
+}
+
+// The --view code when it names a view of the panel; otherwise it says so.
+std::optional<int> viewCode(CliContext& context, Options& options, app::PanelCode panel) {
     bool ok = false;
-    basic.code = options[QStringLiteral("--view")].toInt(&ok);
-    const analysis::ReportView* view = ok ? analysis::reportView(basic.code) : nullptr;
-    if (!view || view->panel != app::PanelCode::GridData) {
+    const int code = options[QStringLiteral("--view")].toInt(&ok);
+    const analysis::ReportView* view = ok ? analysis::reportView(code) : nullptr;
+    if (!view || view->panel != panel) {
         context.err << "未知的报表代码：" << options[QStringLiteral("--view")] << Qt::endl;
-        return kExitUsage;
+        return std::nullopt;
     }
+    return code;
+}
+
+int runBasic(CliContext& context, Options& options) {
+    const auto code = viewCode(context, options, app::PanelCode::GridData);
+    if (!code)
+        return kExitUsage;
+    analysis::BasicOptions basic;
+    basic.code = *code;
+    bool ok = false;
     if (options.contains(QStringLiteral("--step"))) {
         basic.step = options[QStringLiteral("--step")].toInt(&ok);
         if (!ok || basic.step < 1 || basic.step > 20) {
@@ -84,24 +110,18 @@ int runBasic(CliContext& context, Options& options) {
             basic.ticked[static_cast<std::size_t>(c.unicode() - u'1')] = true;
         }
     }
-    store::DrawStore store;
-    if (!openStore(context, store))
-        return kExitFailed;
-    QString message;
-    const auto range = rangeOf(store, store::RangePair::Basic, options, &message);
-    const auto table =
-        range ? analysis::buildBasicReport(store, *range, basic, &message) : std::nullopt;
-    return table ? writeTable(context, options, *table) : refused(context, message);
+    return reportOverRange(
+        context, options, store::RangePair::Basic,
+        [&](const store::DrawStore& store, const store::PeriodRange& range, QString* message) {
+            return analysis::buildBasicReport(store, range, basic, message);
+        });
 }
 
 int runOmission(CliContext& context, Options& options) {
-    bool ok = false;
-    const int code = options[QStringLiteral("--view")].toInt(&ok);
-    const analysis::ReportView* view = ok ? analysis::reportView(code) : nullptr;
-    if (!view || view->panel != app::PanelCode::Miss) {
-        context.err << "未知的报表代码：" << options[QStringLiteral("--view")] << Qt::endl;
+    const auto code = viewCode(context, options, app::PanelCode::Miss);
+    if (!code)
         return kExitUsage;
-    }
+    bool ok = false;
     int sort = 0;
     if (options.contains(QStringLiteral("--sort"))) {
         sort = options[QStringLiteral("--sort")].toInt(&ok);
@@ -110,17 +130,24 @@ int runOmission(CliContext& context, Options& options) {
             return kExitUsage;
         }
     }
-    store::DrawStore store;
-    if (!openStore(context, store))
-        return kExitFailed;
-    QString message;
-    const auto range = rangeOf(store, store::RangePair::Omission, options, &message);
-    if (!range)
-        return refused(context, message);
-    const auto draws = store.range(range->from, range->to, store::Order::NewestFirst);
-    return writeTable(
-        context, options,
-        *analysis::buildOmissionReport(draws, code, static_cast<analysis::YLSortKind>(sort)));
+    return reportOverRange(
+        context, options, store::RangePair::Omission,
+        [&](const store::DrawStore& store, const store::PeriodRange& range, QString*) {
+            const auto draws = store.range(range.from, range.to, store::Order::NewestFirst);
+            return analysis::buildOmissionReport(draws, *code,
+                                                 static_cast<analysis::YLSortKind>(sort));
+        });
+}
+
+int runAdvanced(CliContext& context, Options& options) {
+    const auto code = viewCode(context, options, app::PanelCode::Ad);
+    if (!code)
+        return kExitUsage;
+    return reportOverRange(
+        context, options, store::RangePair::Advanced,
+        [&](const store::DrawStore& store, const store::PeriodRange& range, QString* message) {
+            return analysis::buildAdvancedReport(store, range, *code, message);
+        });
 }
 
 // SPEC: the ticked conditions as "N:text" or "N" (its default text) joined by ",", or "none".
@@ -152,16 +179,12 @@ int runCold(CliContext& context, Options& options) {
         context.err << "条件应写作 N:阈值 或 N（1 到 4），以逗号分隔，或 none。" << Qt::endl;
         return kExitUsage;
     }
-    store::DrawStore store;
-    if (!openStore(context, store))
-        return kExitFailed;
-    QString message;
-    const auto range = rangeOf(store, store::RangePair::Cool, options, &message);
-    if (!range)
-        return refused(context, message);
-    const auto draws = store.range(range->from, range->to, store::Order::NewestFirst);
-    const auto table = analysis::searchColdItems(draws, *conditions, &message);
-    return table ? writeTable(context, options, *table) : refused(context, message);
+    return reportOverRange(
+        context, options, store::RangePair::Cool,
+        [&](const store::DrawStore& store, const store::PeriodRange& range, QString* message) {
+            const auto draws = store.range(range.from, range.to, store::Order::NewestFirst);
+            return analysis::searchColdItems(draws, *conditions, message);
+        });
 }
 
 } // namespace
@@ -178,6 +201,7 @@ int runReport(CliContext& context) {
         {QStringLiteral("omission"),
          {runOmission, {"--view", "--from", "--to", "--sort", "--csv"}, true}},
         {QStringLiteral("cold"), {runCold, {"--from", "--to", "--cool", "--csv"}, false}},
+        {QStringLiteral("advanced"), {runAdvanced, {"--view", "--from", "--to", "--csv"}, true}},
     };
     const auto kind = kinds.find(context.args.value(0));
     Options options;

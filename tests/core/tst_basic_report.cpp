@@ -1,7 +1,7 @@
 #include "core/analysis/basic_report.h"
 #include "core/store/draw_store.h"
+#include "numbers_store.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace pentad;
@@ -9,17 +9,8 @@ using namespace pentad::analysis;
 
 namespace {
 
-// A store of the given numbers as the periods 2013001, 2013002, ... (oldest first).
-struct Fixture {
-    QTemporaryDir dir;
-    store::DrawStore store;
-    explicit Fixture(const std::vector<int>& numbers) {
-        store.open(dir.filePath("draws.db"), nullptr);
-        std::vector<store::Draw> draws;
-        for (std::size_t i = 0; i < numbers.size(); ++i)
-            draws.push_back(store::makeDraw(2013001 + static_cast<int>(i), numbers[i]));
-        store.insert(draws, nullptr);
-    }
+struct Fixture : NumbersStore {
+    using NumbersStore::NumbersStore;
     Table build(int code, int step = 1, std::array<bool, 5> ticked = {true, true, true, true, true},
                 store::PeriodRange range = {2013001, 2013999}) {
         QString message;

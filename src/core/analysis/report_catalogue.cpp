@@ -11,6 +11,7 @@ namespace {
 // The panels whose switch tests their radios in an order of its own; the others go by code.
 const std::map<app::PanelCode, std::vector<int>> kSwitchOrders = {
     {app::PanelCode::GridData, {47, 48, 49, 50, 65, 51, 54, 56, 52, 53, 61, 62, 63, 64, 60, 57, 66, 67}},
+    {app::PanelCode::Ad, {111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 124, 123}},
 };
 // The panels whose radios are laid out in an order of their own; the others by page and code.
 const std::map<app::PanelCode, std::vector<int>> kLayoutOrders = {
@@ -40,7 +41,7 @@ std::vector<const ReportView*> viewsOf(app::PanelCode panel) {
 const std::vector<ReportView>& reportViews() {
     static const std::vector<ReportView> views = [] {
         std::vector<ReportView> all = basicViews();
-        for (auto family : {omissionViewsPage1, omissionViewsPages23})
+        for (auto family : {omissionViewsPage1, omissionViewsPages23, advancedViews})
             for (ReportView& view : family())
                 all.push_back(std::move(view));
         std::sort(all.begin(), all.end(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/analysis/advanced_cells.h"
 #include "core/analysis/basic_report.h"
 #include "core/analysis/omission_cells.h"
 #include "core/analysis/table.h"
@@ -38,7 +39,7 @@ struct BasicCells {
 };
 
 // How a view's cells are made; every family of views brings its own kind.
-using CellBuilder = std::variant<BasicCells, OmissionCells>;
+using CellBuilder = std::variant<BasicCells, OmissionCells, AdvancedCells>;
 
 struct ReportView {
     int code;
@@ -64,5 +65,6 @@ std::vector<const ReportView*> panelSwitchOrder(app::PanelCode panel);
 std::vector<ReportView> basicViews();
 std::vector<ReportView> omissionViewsPage1();
 std::vector<ReportView> omissionViewsPages23();
+std::vector<ReportView> advancedViews();
 
 } // namespace pentad::analysis

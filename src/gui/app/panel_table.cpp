@@ -1,5 +1,6 @@
 #include "gui/app/panel_table.h"
 
+#include "gui/analysis/advanced_panel.h"
 #include "gui/analysis/basic_analysis_panel.h"
 #include "gui/analysis/cold_panel.h"
 #include "gui/analysis/omission_panel.h"
@@ -31,9 +32,7 @@ const std::vector<PanelRow>& panelTable() {
         {PanelCode::GridData, "panelGridData", 1, {"SBtnGridData", "基本分析", "表格分析", "基", 0x2E7D32},
          PanelMenuItem{PanelMenu::Analysis, "mnuGD", "基本分析(&B)"}, false, make<BasicAnalysisPanel>},
         {PanelCode::Ad, "panelAd", 1, {"SBAdData", "高级分析", "高级分析", "高", 0x6A1B9A},
-         PanelMenuItem{PanelMenu::Analysis, "mnuAdv", "高级分析(&A)"}, false,
-         [](PanelContext& c, QWidget* p) -> Panel* {
-             return new PlaceholderPanel(c, p, PanelCode::Ad, QStringLiteral("高级分析"), RangePair::Advanced); }},
+         PanelMenuItem{PanelMenu::Analysis, "mnuAdv", "高级分析(&A)"}, false, make<AdvancedPanel>},
         {PanelCode::GraphData, "panelGraphData", 1, {"SBtnGraphData", "统计分析", "图形分析", "统", 0xEF6C00},
          PanelMenuItem{PanelMenu::Analysis, "mnuTJ", "统计分析(&T)", true}, false,
          [](PanelContext& c, QWidget* p) -> Panel* {

@@ -1,0 +1,77 @@
+#include "core/analysis/table.h"
+#include "draws_fixture.h"
+#include "gui/analysis/advanced_panel.h"
+#include "gui/app/tfrm_main.h"
+#include "gui/panels/panel_context.h"
+#include "gui/widgets/prompt.h"
+#include "gui_fixture.h"
+
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace pentad;
+using namespace pentad::gui;
+using fixture::find;
+
+class TestAdvancedPanel : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir home_;
+
+    static int shownColumns(QTableView* grid) {
+        int shown = 0;
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            shown += !grid->isColumnHidden(c);
+        return shown;
+    }
+
+  private Q_SLOTS:
+    void initTestCase() {
+        Prompt::script::enable();
+        QVERIFY(storeOfDraws(app::DataPaths(home_.path()).drawsFile, 120));
+    }
+
+    void switchesViews() {
+        fixture::PanelHarness<AdvancedPanel> h(home_.path());
+        auto* grid = find<QTableView>(*h.panel, "tsADGD");
+        QCOMPARE(h.panel->viewCodes().size(), std::size_t(14));
+        QCOMPARE(h.panel->checkedView(), std::optional(111));
+        h.panel->buildView(111);
+        QCOMPARE(grid->model()->rowCount(), 120);
+        QCOMPARE(shownColumns(grid), 52);
+        QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("2013001"));
+
+        find<QRadioButton>(*h.panel, "rdoADZu")->click();
+        QCOMPARE(h.context.currentViewCode(), 112);
+        QCOMPARE(shownColumns(grid), 12);
+        QCOMPARE(grid->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("  0 "));
+
+        find<QRadioButton>(*h.panel, "rdoADP3YC")->click();
+        QCOMPARE(h.panel->checkedView(), std::optional(124));
+        QVERIFY(!find<QRadioButton>(*h.panel, "rdoADZu")->isChecked());
+        QCOMPARE(grid->model()->headerData(3, Qt::Horizontal).toString(),
+                 QStringLiteral("上期排5"));
+        QCOMPARE(h.panel->tableToSave()->dialogTitle, QStringLiteral("保存高级分析表格"));
+        QCOMPARE(h.panel->tableToSave()->table.rowCount(), 120);
+    }
+
+    void rebuildsOnARangeChange() {
+        TfrmMain window{app::DataPaths(home_.path())};
+        window.show();
+        window.showPanel(app::PanelCode::Ad);
+        QCOMPARE(window.currentViewCode(), 111);
+        find<QRadioButton>(window, "rdoADKuaDu")->click();
+        find<QComboBox>(window, "cboTo3")->setCurrentIndex(9);
+        QCOMPARE(window.currentViewCode(), 123);
+        auto* grid = find<QTableView>(window, "tsADGD");
+        QCOMPARE(grid->model()->rowCount(), 10);
+        QCOMPARE(grid->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("最大号"));
+    }
+};
+
+QTEST_MAIN(TestAdvancedPanel)
+#include "tst_advanced_panel.moc"
