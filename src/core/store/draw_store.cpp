@@ -162,6 +162,58 @@ std::span<const Draw> DrawStore::olderThan(int period, std::size_t n) const {
 }
 
 bool DrawStore::insert(const std::vector<Draw>& draws, QString* error) {
+    std::vector<Draw> fresh;
+    std::copy_if(draws.begin(), draws.end(), std::back_inserter(fresh),
+                 [this](const Draw& d) { return !contains(d.period); });
+    if (isOpen() && fresh.empty())
+        return true;
+    return write(
+        [&](QSqlDatabase& db) -> std::optional<QString> {
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("INSERT INTO Lottery5 (ItemNo, WNo, QNo, BNo, SNo, GNo) "
+                                         "VALUES (?, ?, ?, ?, ?, ?)"));
+            for (const Draw& draw : fresh) {
+                query.bindValue(0, draw.period);
+                for (int i = 0; i < 5; ++i)
+                    query.bindValue(i + 1, int(draw.digits[static_cast<std::size_t>(i)]));
+                if (!query.exec())
+                    return writeFailure(path_, query.lastError(),
+                                        QStringLiteral("第 %1 期：").arg(draw.period));
+            }
+            return std::nullopt;
+        },
+        error);
+}
+
+bool DrawStore::update(const Draw& draw, QString* error) {
+    if (isOpen() && !contains(draw.period)) {
+        if (error)
+            *error = QStringLiteral("第 %1 期没有保存，无法修改。").arg(draw.period);
+        return false;
+    }
+    const QString context = QStringLiteral("修改第 %1 期：").arg(draw.period);
+    return write(
+        [&](QSqlDatabase& db) -> std::optional<QString> {
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("UPDATE Lottery5 SET WNo = ?, QNo = ?, BNo = ?, SNo = ?, "
+                                         "GNo = ? WHERE ItemNo = ?"));
+            for (int i = 0; i < 5; ++i)
+                query.bindValue(i, int(draw.digits[static_cast<std::size_t>(i)]));
+            query.bindValue(5, draw.period);
+            if (!query.exec())
+                return writeFailure(path_, query.lastError(), context);
+            // Another program may have removed the row since the draws were read.
+            if (query.numRowsAffected() != 1)
+                return context + QStringLiteral("数据库中没有这一期。");
+            return std::nullopt;
+        },
+        error);
+}
+
+// Every write: a backup of the store first, then the statements in one transaction, then the
+// draws read again. A failed statement or commit rolls everything back.
+bool DrawStore::write(const std::function<std::optional<QString>(QSqlDatabase&)>& statements,
+                      QString* error) {
     const auto fail = [error](const QString& message) {
         if (error)
             *error = message;
@@ -169,75 +221,20 @@ bool DrawStore::insert(const std::vector<Draw>& draws, QString* error) {
     };
     if (!isOpen())
         return fail(notOpen());
-    std::vector<Draw> fresh;
-    std::copy_if(draws.begin(), draws.end(), std::back_inserter(fresh),
-                 [this](const Draw& d) { return !contains(d.period); });
-    if (fresh.empty())
-        return true;
     QSqlDatabase db = connection_->database();
     QString backupError;
     if (!writeBackup(db, path_, &backupError))
         return fail(backupError);
     if (!db.transaction())
         return fail(writeFailure(path_, db.lastError(), QString()));
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral(
-        "INSERT INTO Lottery5 (ItemNo, WNo, QNo, BNo, SNo, GNo) VALUES (?, ?, ?, ?, ?, ?)"));
-    for (const Draw& draw : fresh) {
-        query.bindValue(0, draw.period);
-        for (int i = 0; i < 5; ++i)
-            query.bindValue(i + 1, int(draw.digits[static_cast<std::size_t>(i)]));
-        if (!query.exec()) {
-            const QSqlError failed = query.lastError();
-            db.rollback();
-            return fail(writeFailure(path_, failed, QStringLiteral("第 %1 期：").arg(draw.period)));
-        }
+    if (const auto failed = statements(db)) {
+        db.rollback();
+        return fail(*failed);
     }
     if (!db.commit()) {
         const QSqlError failed = db.lastError();
         db.rollback();
         return fail(writeFailure(path_, failed, QString()));
-    }
-    return reload(error);
-}
-
-bool DrawStore::update(const Draw& draw, QString* error) {
-    const auto fail = [error](const QString& message) {
-        if (error)
-            *error = message;
-        return false;
-    };
-    if (!isOpen())
-        return fail(notOpen());
-    if (!contains(draw.period))
-        return fail(QStringLiteral("第 %1 期没有保存，无法修改。").arg(draw.period));
-    QSqlDatabase db = connection_->database();
-    QString backupError;
-    if (!writeBackup(db, path_, &backupError))
-        return fail(backupError);
-    if (!db.transaction())
-        return fail(writeFailure(path_, db.lastError(), QString()));
-    const QString context = QStringLiteral("修改第 %1 期：").arg(draw.period);
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral(
-        "UPDATE Lottery5 SET WNo = ?, QNo = ?, BNo = ?, SNo = ?, GNo = ? WHERE ItemNo = ?"));
-    for (int i = 0; i < 5; ++i)
-        query.bindValue(i, int(draw.digits[static_cast<std::size_t>(i)]));
-    query.bindValue(5, draw.period);
-    if (!query.exec()) {
-        const QSqlError failed = query.lastError();
-        db.rollback();
-        return fail(writeFailure(path_, failed, context));
-    }
-    // Another program may have removed the row since the draws were read.
-    if (query.numRowsAffected() != 1) {
-        db.rollback();
-        return fail(context + QStringLiteral("数据库中没有这一期。"));
-    }
-    if (!db.commit()) {
-        const QSqlError failed = db.lastError();
-        db.rollback();
-        return fail(writeFailure(path_, failed, context));
     }
     return reload(error);
 }

@@ -3,10 +3,12 @@
 #include "core/store/draw.h"
 #include "core/store/store_opening.h"
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -69,6 +71,9 @@ class DrawStore {
 
   private:
     StoreOpening connect();
+    // Runs `statements` as one backed-up transaction; they return the failure, if any.
+    bool write(const std::function<std::optional<QString>(QSqlDatabase&)>& statements,
+               QString* error);
     StoreOpening readDraws();
 
     std::unique_ptr<SqliteConnection> connection_;
