@@ -69,7 +69,7 @@ void TfrmMain::mnuSaveClick() {
         return;
     QString error;
     if (!analysis::saveTableFile(target->table, path, &error))
-        Prompt::info(this, QStringLiteral("无法保存文件 %1：%2").arg(path, error));
+        Prompt::info(this, error);
 }
 
 void TfrmMain::mnuJiaoClick() {

@@ -307,7 +307,7 @@ void TfrmLvChu::cmdSelfOpenClick() {
     QString error;
     const auto read = pentad::text::readGbkLines(path, &error);
     if (!read) {
-        Prompt::info(this, QStringLiteral("无法读取文件 %1：%2").arg(path, error));
+        Prompt::info(this, error);
         return;
     }
     model_.memo = pentad::dialogs::KeepKillModel::memoFromFile(read->lines);
@@ -326,7 +326,7 @@ void TfrmLvChu::cmdSelfSaveClick() {
         return;
     QString error;
     if (!pentad::text::writeGbkLines(path, model_.memo.split(u'\n'), &error))
-        Prompt::info(this, QStringLiteral("无法保存文件 %1：%2").arg(path, error));
+        Prompt::info(this, error);
 }
 
 // --- TfrmPiPei --------------------------------------------------------------------------

@@ -33,7 +33,7 @@ void FilterPanel::cmdSaveFltClick() {
         return;
     QString error;
     if (!filter::saveFilterFile(path, state(), &error))
-        Prompt::info(this, QStringLiteral("无法保存文件 %1：%2").arg(path, error));
+        Prompt::info(this, error);
 }
 
 void FilterPanel::cmdOpenFltClick() {
@@ -71,9 +71,7 @@ void FilterPanel::openAutomaticFilter() {
 void FilterPanel::saveAutomaticFilter() {
     QString error;
     if (!filter::saveFilterFile(context().paths().autoFilterFile, state(), &error))
-        Prompt::info(
-            this,
-            QStringLiteral("无法保存文件 %1：%2").arg(context().paths().autoFilterFile, error));
+        Prompt::info(this, error);
 }
 
 void FilterPanel::cmdSaveResultClick() {
@@ -96,7 +94,7 @@ void FilterPanel::cmdSaveResultClick() {
     QString error;
     if (!filter::saveResultFile(path, results_->bets(), cmbSItem_->currentText(),
                                 QDateTime::currentDateTime(), &error)) {
-        Prompt::info(this, QStringLiteral("无法保存文件 %1：%2").arg(path, error));
+        Prompt::info(this, error);
         return;
     }
     context().settings().setResultFileType(filter::usesPlainLayout(path) ? QStringLiteral("txt")
