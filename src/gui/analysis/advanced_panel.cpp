@@ -18,7 +18,7 @@
 namespace pentad::gui {
 
 AdvancedPanel::AdvancedPanel(PanelContext& context, QWidget* parent)
-    : Panel(context, parent), model_(new TableModel(this)) {
+    : ReportPanel(context, parent), model_(new TableModel(this)) {
     tsADGD_ = makeReportGrid(this, QStringLiteral("tsADGD"), model_, 15);
     tsADGD_->horizontalHeader()->setMinimumHeight(26);
 
@@ -70,14 +70,6 @@ void AdvancedPanel::buildView(int code) {
     }
     model_->setTable(std::move(table));
     applyColumns(tsADGD_, model_->table());
-}
-
-std::vector<int> AdvancedPanel::viewCodes() const {
-    return radios_->codes();
-}
-
-std::optional<int> AdvancedPanel::checkedView() const {
-    return radios_->checked();
 }
 
 std::optional<TableToSave> AdvancedPanel::tableToSave() const {

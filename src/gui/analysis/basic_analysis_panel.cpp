@@ -24,7 +24,7 @@
 namespace pentad::gui {
 
 BasicAnalysisPanel::BasicAnalysisPanel(PanelContext& context, QWidget* parent)
-    : Panel(context, parent), model_(new TableModel(this)) {
+    : ReportPanel(context, parent), model_(new TableModel(this)) {
     tsGD_ = makeReportGrid(this, QStringLiteral("tsGD"), model_, 18);
     tsGD_->horizontalHeader()->setMinimumHeight(26);
 
@@ -112,14 +112,6 @@ void BasicAnalysisPanel::EnableGDPositions(const analysis::ReportView& view) {
     for (QCheckBox* box : positions_)
         box->setEnabled(enabled);
     cmdGDRefresh_->setEnabled(enabled);
-}
-
-std::vector<int> BasicAnalysisPanel::viewCodes() const {
-    return radios_->codes();
-}
-
-std::optional<int> BasicAnalysisPanel::checkedView() const {
-    return radios_->checked();
 }
 
 std::optional<TableToSave> BasicAnalysisPanel::tableToSave() const {

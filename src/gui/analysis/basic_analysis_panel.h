@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/panels/panel.h"
+#include "gui/analysis/report_panel.h"
 
 #include <vector>
 
@@ -17,18 +17,15 @@ struct ReportView;
 namespace pentad::gui {
 
 class TableModel;
-class ViewRadioPages;
 
 // The basic-analysis panel: range, step and positions at the right, the report radios on
 // two pages, and the grid tsGD showing the report built by the core.
-class BasicAnalysisPanel : public Panel {
+class BasicAnalysisPanel : public ReportPanel {
     Q_OBJECT
   public:
     BasicAnalysisPanel(PanelContext& context, QWidget* parent);
 
     app::PanelCode code() const override { return app::PanelCode::GridData; }
-    std::vector<int> viewCodes() const override;
-    std::optional<int> checkedView() const override;
     void buildView(int code) override;
     std::optional<TableToSave> tableToSave() const override;
 
@@ -42,7 +39,6 @@ class BasicAnalysisPanel : public Panel {
     QTabWidget* pageGD_ = nullptr;
     QTableView* tsGD_ = nullptr;
     TableModel* model_ = nullptr;
-    ViewRadioPages* radios_ = nullptr;
 };
 
 } // namespace pentad::gui

@@ -20,7 +20,7 @@ namespace pentad::gui {
 using analysis::YLSortKind;
 
 OmissionPanel::OmissionPanel(PanelContext& context, QWidget* parent)
-    : Panel(context, parent), model_(new TableModel(this)) {
+    : ReportPanel(context, parent), model_(new TableModel(this)) {
     tsYL_ = makeReportGrid(this, QStringLiteral("tsYL"), model_, 18);
     QMenu* popMnuYL = makeSortMenu();
     tsYL_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -109,14 +109,6 @@ void OmissionPanel::buildView(int code) {
         return;
     model_->setTable(std::move(*table));
     applyColumns(tsYL_, model_->table());
-}
-
-std::vector<int> OmissionPanel::viewCodes() const {
-    return radios_->codes();
-}
-
-std::optional<int> OmissionPanel::checkedView() const {
-    return radios_->checked();
 }
 
 std::optional<TableToSave> OmissionPanel::tableToSave() const {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/analysis/omission_report.h"
-#include "gui/panels/panel.h"
+#include "gui/analysis/report_panel.h"
 
 class QMenu;
 class QTableView;
@@ -9,19 +9,16 @@ class QTableView;
 namespace pentad::gui {
 
 class TableModel;
-class ViewRadioPages;
 
 // The omission panel: the grid tsYL with its sort menu, and at the right the range and the 43
 // view radios on three pages. The sort kind holds across views until the default sort is
 // chosen again.
-class OmissionPanel : public Panel {
+class OmissionPanel : public ReportPanel {
     Q_OBJECT
   public:
     OmissionPanel(PanelContext& context, QWidget* parent);
 
     app::PanelCode code() const override { return app::PanelCode::Miss; }
-    std::vector<int> viewCodes() const override;
-    std::optional<int> checkedView() const override;
     void buildView(int code) override;
     std::optional<TableToSave> tableToSave() const override;
 
@@ -34,7 +31,6 @@ class OmissionPanel : public Panel {
 
     QTableView* tsYL_ = nullptr;
     TableModel* model_ = nullptr;
-    ViewRadioPages* radios_ = nullptr;
     analysis::YLSortKind YLSortKind_ = analysis::YLSortKind::Default;
 };
 
