@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/analysis/table.h"
 #include "core/app/panel_code.h"
 
 #include <QList>
@@ -7,13 +8,10 @@
 #include <QWidget>
 
 #include <optional>
+#include <variant>
 #include <vector>
 
 class QAction;
-
-namespace pentad::analysis {
-class Table;
-}
 
 namespace pentad::gui {
 
@@ -24,6 +22,26 @@ struct TableToSave {
     const analysis::Table& table;
     QString dialogTitle; // "保存基本分析表格"
 };
+
+// What "保存(&S)" writes while a panel is in front: a chart as a picture.
+struct ChartToSave {
+    const QWidget& chart;
+    QString dialogTitle; // "保存走势图"
+};
+
+// The two entries of "打印(&P)".
+enum class PrintScope { VisibleArea, AllRecords };
+
+// What an entry of "打印(&P)" prints: a table through the print preview, or a chart on a
+// landscape page.
+struct TablePrint {
+    analysis::Table table;
+    QString title;
+};
+struct ChartPrint {
+    const QWidget& chart;
+};
+using PrintTarget = std::variant<TablePrint, ChartPrint>;
 
 // One panel of the main window's view area. A panel gets what it needs of the program
 // through its context and never sees the main window; the main window drives every panel
@@ -45,6 +63,9 @@ class Panel : public QWidget {
 
     // What "保存(&S)" writes now; nothing disables the item.
     virtual std::optional<TableToSave> tableToSave() const { return std::nullopt; }
+    virtual std::optional<ChartToSave> chartToSave() const { return std::nullopt; }
+    // What an entry of "打印(&P)" prints now; nothing disables the entry.
+    virtual std::optional<PrintTarget> printTarget(PrintScope) const { return std::nullopt; }
     // Menu actions of the panel that follow its own item in the menu.
     virtual QList<QAction*> menuActions() { return {}; }
     // The store holds new periods: what follows the newest one is made anew.
