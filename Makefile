@@ -62,7 +62,8 @@ test-sanitize: deps
 # crash to $(FUZZ_DIR)/artifacts/<name>/; copy those into the corpus once the fault is fixed.
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS ?= filter_file value_syntax draw_import result_file settings_file period_range
+FUZZ_TARGETS ?= filter_file value_syntax draw_import result_file settings_file period_range \
+  download_answer
 FUZZ_CXX ?= clang++-14
 
 fuzz: deps

@@ -1,0 +1,50 @@
+// The download answers: any bytes, read as a service's page or as the text feed, give valid,
+// distinct draws newer than the newest stored, numbered rejections, and texts for the user.
+#include "fuzz_check.h"
+
+#include "core/store/download_answer.h"
+
+#include <set>
+
+using namespace pentad;
+
+namespace {
+
+constexpr int kNewestStored = 2013150;
+
+void checkAnswer(const store::DownloadAnswer& answer, std::optional<int> newestStored) {
+    std::set<int> periods;
+    for (const store::Draw& draw : answer.parsed.draws) {
+        fuzzCheck(store::isValidPeriod(draw.period), "a valid period");
+        fuzzCheck(!newestStored || draw.period > *newestStored, "only newer periods");
+        for (auto digit : draw.digits)
+            fuzzCheck(digit <= 9, "digits 0-9");
+        fuzzCheck(periods.insert(draw.period).second, "each period once");
+    }
+    int previous = 0;
+    for (const store::RejectedLine& rejected : answer.parsed.rejected) {
+        fuzzCheck(rejected.line > previous && !rejected.reason.isEmpty(), "rejections in order");
+        previous = rejected.line;
+    }
+    fuzzCheck(answer.older >= 0, "a count of older periods");
+    store::ImportReport report;
+    report.rejected = answer.parsed.rejected;
+    report.added = static_cast<int>(answer.parsed.draws.size());
+    fuzzCheck(!store::downloadStatus(report).isEmpty(), "a status");
+    if (!report.rejected.empty())
+        fuzzCheck(!store::refusedAnswerMessage(report).isEmpty(), "a refusal message");
+    store::versionNotice(answer.offeredVersion, QStringLiteral("1.63"));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto bytes =
+        QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString text = store::answerText(bytes);
+    store::hasAnswerMarker(text);
+    checkAnswer(store::parseServiceAnswer(text), std::nullopt);
+    checkAnswer(store::parseFeedAnswer(text, kNewestStored), kNewestStored);
+    checkAnswer(store::parseFeedAnswer(text, std::nullopt), std::nullopt);
+    return 0;
+}
