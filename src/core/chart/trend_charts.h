@@ -23,6 +23,9 @@ inline constexpr int kPeriodsPerPageStep = 5;
 // A stored periods-per-page value brought onto the zoom grid (20, 25, ..., 120).
 int periodsPerPageOnGrid(int stored);
 
+// The divisors 奖号除N余数走势 offers: 7, 9, 11, 13, 17, 19, 23.
+bool isTrendDivisor(int divisor);
+
 struct TrendOptions {
     // The analysed positions 万..个 (the position boxes).
     std::array<bool, 5> positions{true, true, true, true, true};
