@@ -69,6 +69,8 @@ int main(int argc, char** argv) {
     // The count tables are enumerated once per run, at their first use; measure the builds.
     attr::countTable(attr::Counted::Sum);
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -10,27 +10,21 @@ class TestCliCharts : public QObject {
     Q_OBJECT
     QTemporaryDir home_;
 
-    CliRun report(const QStringList& args) {
+    CliRun chart(const QStringList& args) {
         return runCli(QStringList{"--home", home_.path(), "report"} + args);
     }
 
   private Q_SLOTS:
     void initTestCase() {
-        const QString file = home_.filePath("in.csv");
-        QFile in(file);
-        QVERIFY(in.open(QIODevice::WriteOnly));
+        QByteArray lines;
         for (int seq = 1; seq <= 25; ++seq)
-            in.write(QStringLiteral("20130%1,%2,%2,%2,%2,%2\n")
-                         .arg(seq, 2, 10, QLatin1Char('0'))
-                         .arg(seq % 10)
-                         .toLatin1());
-        in.close();
-        QCOMPARE(runCli({"--home", home_.path(), "import", file}).exitCode, 0);
+            lines +=
+                QStringLiteral("%1,%2,%2,%2,%2,%2\n").arg(2013000 + seq).arg(seq % 10).toLatin1();
+        QVERIFY(importDraws(home_.path(), lines));
     }
 
     void printsTheTrendPoints() {
-        const CliRun run =
-            report({"trend", "--view", "0", "--positions", "12", "--per-page", "20"});
+        const CliRun run = chart({"trend", "--view", "0", "--positions", "12", "--per-page", "20"});
         QCOMPARE(run.exitCode, 0);
         const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 1 + 20 + 20); // the sums and their ceiling, one page
@@ -39,7 +33,7 @@ class TestCliCharts : public QObject {
     }
 
     void printsTheRelationTable() {
-        const CliRun run = report(
+        const CliRun run = chart(
             {"stats", "--view", "46", "--pair", "WW", "--from", "2013024", "--to", "2013025"});
         QCOMPARE(run.exitCode, 0);
         const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
@@ -53,7 +47,7 @@ class TestCliCharts : public QObject {
 
     void writesTheChartFile() {
         const QString csv = home_.filePath("chart.csv");
-        QCOMPARE(report({"stats", "--view", "34", "--csv", csv}).exitCode, 0);
+        QCOMPARE(chart({"stats", "--view", "34", "--csv", csv}).exitCode, 0);
         QFile file(csv);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().startsWith("series,title,x,y,label,colour\r\n"));
@@ -84,7 +78,7 @@ class TestCliCharts : public QObject {
         QFETCH(QStringList, args);
         QFETCH(int, exitCode);
         QFETCH(QString, message);
-        const CliRun run = report(args);
+        const CliRun run = chart(args);
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QVERIFY(run.out.isEmpty());
