@@ -85,20 +85,18 @@ class TestStatisticsCharts : public QObject {
         QTest::addColumn<QString>("firstLabel");
         QTest::addColumn<QString>("lastLabel");
         QTest::addColumn<int>("legendBoxes");
-        QTest::newRow("odd-even") << 36 << true << 32 << "偶偶偶偶偶"
-                                  << "奇奇奇奇奇" << 1;
-        QTest::newRow("prime") << 44 << true << 32 << "质质质质质"
-                               << "合合合合合" << 1;
-        QTest::newRow("routes") << 38 << false << 15 << "万0路"
-                                << "个2路" << 4;
-        QTest::newRow("sizes") << 43 << false << 15 << "万小"
-                               << "个大" << 4;
-        QTest::newRow("route forms") << 39 << false << 21 << "0:0:5"
-                                     << "5:0:0" << 1;
-        QTest::newRow("digits") << 40 << true << 50 << "0"
-                                << "9" << 4;
-        QTest::newRow("AC") << 45 << false << 9 << "AC1"
-                            << "AC9" << 1;
+        QTest::addColumn<double>("firstExpected"); // over two draws
+        // clang-format off
+        const struct { int code; bool line; int places; const char* first; const char* last; int boxes; double expected; } kinds[] = {
+            {36, true, 32, "偶偶偶偶偶", "奇奇奇奇奇", 1, 0.0625}, {44, true, 32, "质质质质质", "合合合合合", 1, 0.0625},
+            {38, false, 15, "万0路", "个2路", 4, 0.8}, {43, false, 15, "万小", "个大", 4, 0.6},
+            {39, false, 21, "0:0:5", "5:0:0", 1, 0.00486}, {40, true, 50, "0", "9", 4, 0.2},
+            {45, false, 9, "AC1", "AC9", 1, 0.0002},
+        };
+        // clang-format on
+        for (const auto& k : kinds)
+            QTest::addRow("%d", k.code) << k.code << k.line << k.places << QString(k.first)
+                                        << QString(k.last) << k.boxes << k.expected;
     }
     void kindsKeepTheirForm() {
         QFETCH(int, code);
@@ -107,17 +105,35 @@ class TestStatisticsCharts : public QObject {
         QFETCH(QString, firstLabel);
         QFETCH(QString, lastLabel);
         QFETCH(int, legendBoxes);
+        QFETCH(double, firstExpected);
         const Chart chart = chartOf(code, newestFirst({12345, 67890}));
         QCOMPARE(statisticsUsesLineChart(code), line);
         QCOMPARE(int(chart.series[1].points.size()), places);
         const auto& expected = chart.series[0].points;
         QCOMPARE(expected[line ? 1 : 0].label, firstLabel);
+        QVERIFY(qFuzzyCompare(expected[line ? 1 : 0].y, firstExpected));
         QCOMPARE(expected[expected.size() - (line ? 2 : 1)].label, lastLabel);
         QCOMPARE(int(chart.legend[0].colours.size()), legendBoxes);
         double actualTotal = 0;
         for (const Point& p : chart.series[1].points)
             actualTotal += p.y;
         QVERIFY(actualTotal >= 2); // every draw counted
+    }
+
+    void positionStripShowsTheBarColours_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<std::vector<Rgb>>("strip"); // 万, 千, 十, 个
+        QTest::newRow("digits") << 40 << std::vector<Rgb>{0x008000, 0x0000FF, 0xFFFF00, 0x800080};
+        QTest::newRow("routes") << 38 << std::vector<Rgb>{0xFF0000, 0x808080, 0xFFFF00, 0x800080};
+    }
+    void positionStripShowsTheBarColours() {
+        QFETCH(int, code);
+        QFETCH(std::vector<Rgb>, strip);
+        const Chart chart = chartOf(code, newestFirst({12345}));
+        QCOMPARE(chart.legend[0].colours, strip);
+        const auto& bars = chart.series[1].points;
+        QCOMPARE(bars.front().colour, std::optional<Rgb>(strip.front()));
+        QCOMPARE(bars.back().colour, std::optional<Rgb>(strip.back()));
     }
 
     void relationCountsOneDraw() {

@@ -52,11 +52,11 @@ Slots routeFormSlots(std::span<const store::Draw> draws) {
 }
 
 // Values every number is equally likely to take, `places` of them, each expected
-// `share` × N times; `placesOf` adds the places a draw takes.
-Slots uniformSlots(std::span<const store::Draw> draws, int places, double share,
+// N × perDraw ÷ places times; `placesOf` adds the places a draw takes (perDraw of them).
+Slots uniformSlots(std::span<const store::Draw> draws, int places, int perDraw,
                    const std::function<QString(int)>& label,
                    const std::function<void(const Digits&, std::vector<int>&)>& placesOf) {
-    const double expected = share * static_cast<double>(draws.size());
+    const double expected = static_cast<double>(draws.size()) * perDraw / places;
     Slots slots;
     for (int x = 0; x < places; ++x)
         slots.push_back({double(x), expected, 0, label(x), label(x)});
@@ -79,7 +79,7 @@ Slots patternSlots(std::span<const store::Draw> draws, bool (*inClassOne)(int),
             text += symbols[std::size_t((pattern >> bit) & 1)];
         return text;
     };
-    return uniformSlots(draws, 32, 1.0 / 32, label, [inClassOne](const Digits& d, auto& taken) {
+    return uniformSlots(draws, 32, 1, label, [inClassOne](const Digits& d, auto& taken) {
         int pattern = 0;
         for (int x : d)
             pattern = pattern * 2 + (inClassOne(x) ? 1 : 0);
@@ -87,15 +87,16 @@ Slots patternSlots(std::span<const store::Draw> draws, bool (*inClassOne)(int),
     });
 }
 
-// Three classes of digit per position: place 3 × position + class.
+// Three classes of digit per position, each expected N × tenths ÷ 10 times: place
+// 3 × position + class.
 Slots positionClassSlots(std::span<const store::Draw> draws, int (*classOf)(int),
-                         const std::array<double, 3>& shares,
+                         const std::array<int, 3>& tenths,
                          const std::array<QString, 3>& classNames) {
     const auto n = static_cast<double>(draws.size());
     Slots slots;
     for (int position = 0; position < 5; ++position)
         for (int c = 0; c < 3; ++c)
-            slots.push_back({double(3 * position + c), shares[std::size_t(c)] * n, 0,
+            slots.push_back({double(3 * position + c), tenths[std::size_t(c)] * n / 10, 0,
                              kPositionNames[std::size_t(position)] + classNames[std::size_t(c)],
                              number(c), position});
     for (const store::Draw& d : draws)
@@ -107,7 +108,7 @@ Slots positionClassSlots(std::span<const store::Draw> draws, int (*classOf)(int)
 // 单选单码: place 10 × position + digit.
 Slots positionDigitSlots(std::span<const store::Draw> draws) {
     Slots slots = uniformSlots(
-        draws, 50, 0.1, [](int x) { return number(x % 10); },
+        draws, 50, 5, [](int x) { return number(x % 10); },
         [](const Digits& d, auto& taken) {
             for (int position = 0; position < 5; ++position)
                 taken.push_back(10 * position + d[std::size_t(position)]);
@@ -134,18 +135,18 @@ std::vector<StatisticsSlot> statisticsSlots(int code, std::span<const store::Dra
     case 37: return distributionSlots(draws, Counted::Span, 0, 9, number);
     case 38:
         return positionClassSlots(
-            draws, attr::route, {0.4, 0.3, 0.3},
+            draws, attr::route, {4, 3, 3},
             {QStringLiteral("0路"), QStringLiteral("1路"), QStringLiteral("2路")});
     case 39: return routeFormSlots(draws);
     case 40: return positionDigitSlots(draws);
     case 41:
-        return uniformSlots(draws, 10, 0.5, number, [](const Digits& d, auto& taken) {
+        return uniformSlots(draws, 10, 5, number, [](const Digits& d, auto& taken) {
             taken.insert(taken.end(), d.begin(), d.end());
         });
     case 42: return patternSlots(draws, attr::isBig, {u'小', u'大'});
     case 43:
         return positionClassSlots(
-            draws, sizeClass, {0.3, 0.4, 0.3},
+            draws, sizeClass, {3, 4, 3},
             {QStringLiteral("小"), QStringLiteral("中"), QStringLiteral("大")});
     case 44: return patternSlots(draws, isComposite, {u'质', u'合'});
     case 45:
