@@ -47,7 +47,9 @@ struct TrendBuild {
 };
 
 // `plotted`: the newest draws (at most kTrendDrawLimit), newest first. `history`: every stored
-// draw, newest first (the moving averages look back past the plotted draws).
+// draw, newest first (the moving averages look back past the plotted draws). A code that is
+// no trend view gives neither chart nor refusal; a divisor not offered counts as 23, and the
+// periods per page are brought onto the zoom grid first.
 TrendBuild buildTrendChart(int code, const TrendOptions& options,
                            std::span<const store::Draw> plotted,
                            std::span<const store::Draw> history);
