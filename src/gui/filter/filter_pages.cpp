@@ -15,6 +15,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace pentad::gui {
 
 using namespace pentad::filter;
@@ -24,6 +26,18 @@ FilterPages::FilterPages(QWidget* parent) : QTabWidget(parent) {
     for (int page = 1; page <= kPageCount; ++page)
         addTab(buildPage(page), pageCaption(page));
     applyEnableRules();
+    connect(this, &FilterPages::conditionsChanged, this, &FilterPages::showEnabledCounts);
+}
+
+void FilterPages::showEnabledCounts() {
+    FilterState s;
+    readInto(s);
+    for (int page = 1; page <= kPageCount; ++page) {
+        const int enabled = enabledConditionCount(s, page);
+        setTabText(page - 1, enabled == 0 ? pageCaption(page)
+                                          : QStringLiteral("%1 (%2)").arg(pageCaption(page))
+                                                .arg(enabled));
+    }
 }
 
 QWidget* FilterPages::buildPage(int page) {
@@ -33,6 +47,7 @@ QWidget* FilterPages::buildPage(int page) {
     scroll->setFrameShape(QFrame::NoFrame);
     auto* content = new QWidget(scroll);
     auto* column = new QVBoxLayout(content);
+    std::vector<QGridLayout*> grids;
     for (const GroupBoxSpec* g : Catalogue::instance().page(page)) {
         auto* box = new QGroupBox(g->caption, content);
         box->setObjectName(g->name);
@@ -43,10 +58,21 @@ QWidget* FilterPages::buildPage(int page) {
         for (const ConditionSpec& c : g->conditions)
             addRow(grid, row++, c, box);
         column->addWidget(box);
+        grids.push_back(grid);
     }
     column->addStretch(1);
+    alignColumns(grids);
     scroll->setWidget(content);
     return scroll;
+}
+
+void FilterPages::reportChanges(QWidget* control) {
+    if (auto* box = qobject_cast<QAbstractButton*>(control))
+        connect(box, &QAbstractButton::toggled, this, &FilterPages::conditionsChanged);
+    else if (auto* field = qobject_cast<QLineEdit*>(control))
+        connect(field, &QLineEdit::textChanged, this, &FilterPages::conditionsChanged);
+    else if (auto* combo = qobject_cast<QComboBox*>(control))
+        connect(combo, &QComboBox::currentIndexChanged, this, &FilterPages::conditionsChanged);
 }
 
 QWidget* FilterPages::makeControl(const ControlSpec& spec, QWidget* parent) {
@@ -83,7 +109,27 @@ QWidget* FilterPages::makeControl(const ControlSpec& spec, QWidget* parent) {
     }
     w->setObjectName(spec.name);
     controls_[spec.name] = w;
+    reportChanges(w);
     return w;
+}
+
+void FilterPages::alignColumns(const std::vector<QGridLayout*>& grids) {
+    // The enable boxes, the 设置 buttons and the 容错 boxes; the value areas take the rest.
+    for (const int column : {0, 2, 3}) {
+        int widest = 0;
+        for (QGridLayout* grid : grids)
+            for (int row = 0; row < grid->rowCount(); ++row)
+                if (QLayoutItem* item = grid->itemAtPosition(row, column);
+                    item && item->widget()) {
+                    int r = 0, c = 0, rowSpan = 0, columnSpan = 0;
+                    grid->getItemPosition(grid->indexOf(item->widget()), &r, &c, &rowSpan,
+                                          &columnSpan);
+                    if (columnSpan == 1)
+                        widest = std::max(widest, item->widget()->sizeHint().width());
+                }
+        for (QGridLayout* grid : grids)
+            grid->setColumnMinimumWidth(column, widest);
+    }
 }
 
 void FilterPages::fillValueArea(QHBoxLayout* area, const ConditionSpec& spec, QWidget* parent) {
@@ -214,6 +260,14 @@ void FilterPages::readInto(FilterState& state) const {
 }
 
 void FilterPages::applyState(const FilterState& state) {
+    {
+        const QSignalBlocker oneChange(this); // reported once below, not per control
+        applyControls(state);
+    }
+    Q_EMIT conditionsChanged();
+}
+
+void FilterPages::applyControls(const FilterState& state) {
     for (const auto& [name, w] : controls_) {
         if (auto* radio = qobject_cast<QRadioButton*>(w)) {
             if (state.checked(name))
