@@ -146,7 +146,7 @@ class TestFilterPanel : public QObject {
         int sums = 0;
         for (int n = 0; n < 100000; ++n)
             sums += QList<int>{20, 21}.contains(n / 10000 + n / 1000 % 10 + n / 100 % 10 +
-                                                 n / 10 % 10 + n % 10);
+                                                n / 10 % 10 + n % 10);
         QCOMPARE(count(w), QString::number(sums));
         // Other entries it cannot read are asked about as they are.
         field->setText(QStringLiteral("54321|20,21;|5"));

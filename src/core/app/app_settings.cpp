@@ -58,7 +58,9 @@ bool AppSettings::setAutoSaveFilter(bool on, QString* error) {
     return setSwitch(ini_, kPSet, QStringLiteral("AutoSaveFilter"), on, error);
 }
 
-bool AppSettings::liveCount() const { return isOn(ini_, kPSet, QStringLiteral("LiveCount"), true); }
+bool AppSettings::liveCount() const {
+    return isOn(ini_, kPSet, QStringLiteral("LiveCount"), true);
+}
 
 bool AppSettings::setLiveCount(bool on, QString* error) {
     return setSwitch(ini_, kPSet, QStringLiteral("LiveCount"), on, error);

@@ -121,7 +121,8 @@ std::vector<Check> remainderChecks(const QString& text) {
         const qsizetype colon = e.body.indexOf(u':');
         const ValueSet values =
             colon < 0 ? ValueSet() : parseValueList(QStringView(e.body).mid(colon + 1));
-        const int divisor = remainderDivisor(QStringView(e.body).left(colon < 0 ? e.body.size() : colon));
+        const int divisor =
+            remainderDivisor(QStringView(e.body).left(colon < 0 ? e.body.size() : colon));
         // The remainders allowed, as bits: a long list keeps a word per entry.
         std::uint32_t allowed = 0;
         for (int r = 0; r < std::max(divisor, 1); ++r)

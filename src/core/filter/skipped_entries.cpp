@@ -50,7 +50,9 @@ bool readsAsRemainders(QStringView entry) {
 }
 
 // "1,3|12": digits, then the counts.
-bool readsAsMoreDigits(QStringView entry) { return entry.indexOf(u'|') > 0; }
+bool readsAsMoreDigits(QStringView entry) {
+    return entry.indexOf(u'|') > 0;
+}
 
 bool isPlainValueList(QStringView entry, ValueForm form) {
     return !entry.contains(u'|') && unreadValues(entry, form).isEmpty();
@@ -120,8 +122,7 @@ QString skippedEntriesQuestion(const SkippedCondition& condition) {
     if (condition.allPositionsText)
         return QStringLiteral("%1的条件中有无法识别的条目：%2，是否改为全部位置的条目 %3 "
                               "继续投注？")
-            .arg(condition.row->caption, condition.entries.join(u';'),
-                 *condition.allPositionsText);
+            .arg(condition.row->caption, condition.entries.join(u';'), *condition.allPositionsText);
     return QStringLiteral("%1的条件中有无法识别的条目：%2，是否忽略这些条目继续投注？")
         .arg(condition.row->caption, condition.entries.join(u';'));
 }

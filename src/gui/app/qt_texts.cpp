@@ -11,9 +11,9 @@ namespace pentad::gui {
 bool installChineseQtTexts(QCoreApplication& app) {
     auto* translator = new QTranslator(&app);
     const QLocale chinese(QLocale::Chinese, QLocale::China);
-    const QStringList folders = {
-        QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
-        QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+    const QStringList folders = {QCoreApplication::applicationDirPath() +
+                                     QStringLiteral("/translations"),
+                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
     for (const QString& folder : folders)
         if (translator->load(chinese, QStringLiteral("qtbase"), QStringLiteral("_"), folder))
             return QCoreApplication::installTranslator(translator);

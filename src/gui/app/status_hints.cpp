@@ -7,8 +7,7 @@
 namespace pentad::gui {
 
 StatusHints::StatusHints(QLabel* range, QWidget* parent)
-    : QWidget(parent), stack_(new QStackedLayout(this)), range_(range),
-      hint_(new QLabel(this)) {
+    : QWidget(parent), stack_(new QStackedLayout(this)), range_(range), hint_(new QLabel(this)) {
     hint_->setObjectName(QStringLiteral("statusHint"));
     for (QLabel* label : {range_, hint_}) {
         label->setFrameShape(QFrame::StyledPanel);

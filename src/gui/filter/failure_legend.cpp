@@ -18,9 +18,9 @@ QWidget* failureLegend(QWidget* parent) {
     for (int failures = 1; failures <= 10; ++failures) {
         auto* swatch = new QLabel(QString::number(failures), legend);
         swatch->setAlignment(Qt::AlignCenter);
-        swatch->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; }")
-                                  .arg(ResultModel::shade(failures).name(),
-                                       ResultModel::textOn(failures).name()));
+        swatch->setStyleSheet(
+            QStringLiteral("QLabel { background: %1; color: %2; }")
+                .arg(ResultModel::shade(failures).name(), ResultModel::textOn(failures).name()));
         row->addWidget(swatch, 1);
     }
     return legend;

@@ -11,7 +11,7 @@
 
 class QAbstractButton;
 class QGridLayout;
-class QHBoxLayout;
+class QVBoxLayout;
 
 namespace pentad::gui {
 
@@ -51,7 +51,7 @@ class FilterPages : public QTabWidget {
     QWidget* makeControl(const pentad::filter::ControlSpec& spec, QWidget* parent);
     // Emits conditionsChanged whenever the control's value changes.
     void reportChanges(QWidget* control);
-    void fillValueArea(QHBoxLayout* area, const pentad::filter::ConditionSpec& spec,
+    void fillValueArea(QVBoxLayout* area, const pentad::filter::ConditionSpec& spec,
                        QWidget* parent);
     void applyControls(const pentad::filter::FilterState& state);
     void applyEnableRule(const pentad::filter::ConditionSpec& spec);

@@ -44,8 +44,7 @@ FilterPanel::FilterPanel(PanelContext& context, QWidget* parent) : Panel(context
     munOpenResult_->setObjectName(QStringLiteral("munOpenResult"));
     connect(munOpenResult_, &QAction::triggered, this, &FilterPanel::munOpenResultClick);
     // Refused pastes in the pages and in the setting dialogs alike.
-    connect(&PasteRefusals::instance(), &PasteRefusals::refused, &context,
-            &PanelContext::showHint);
+    connect(&PasteRefusals::instance(), &PasteRefusals::refused, &context, &PanelContext::showHint);
 
     if (context.settings().autoSaveFilter())
         openAutomaticFilter();

@@ -108,7 +108,7 @@ void FilterPanel::munOpenResultClick() {
     if (context().currentPanel() != app::PanelCode::Select)
         context().requestPanel(app::PanelCode::Select);
     const QString path = Prompt::openFileName(this, QStringLiteral("打开投注"), kPlainFilter,
-                                                    context().paths().resultDir);
+                                              context().paths().resultDir);
     if (path.isEmpty() || !filter::isOpenableResultName(path))
         return;
     TfrmWait& wait = context().wait();

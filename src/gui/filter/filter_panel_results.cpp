@@ -147,7 +147,6 @@ void FilterPanel::buildLiveCount(QGridLayout* counts, QWidget* box) {
     });
 }
 
-
 void FilterPanel::showCount() {
     labSCount_->setText(QString::number(results_->rowCount()));
     labSCost_->setText(QString::number(2LL * results_->rowCount()));
