@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -359,6 +360,22 @@ class TestFilterPanel : public QObject {
         QCOMPARE(count(w), QStringLiteral("2"));
         QCOMPARE(cell(w, 0), QStringLiteral("00003"));
         QCOMPARE(cell(w, 1), QStringLiteral("00004"));
+    }
+
+    void theSplitIsKept() {
+        QTemporaryDir home;
+        {
+            fixture::PanelHarness<FilterPanel> h(home.path());
+            h.panel->resize(800, 500);
+            h.panel->show();
+            QVERIFY(QTest::qWaitForWindowExposed(h.panel.get()));
+            auto* split = find<QSplitter>(*h.panel, "splitSelect");
+            split->setSizes({0, 500}); // the pads collapsed
+            h.panel->runEnds();
+            QCOMPARE(h.context.settings().filterPadsHeight(), 0);
+        }
+        fixture::PanelHarness<FilterPanel> reopened(home.path());
+        QCOMPARE(find<QSplitter>(*reopened.panel, "splitSelect")->sizes().constFirst(), 0);
     }
 
     void tabCaptionsCountEnabledConditions() {
