@@ -402,7 +402,6 @@ class TestFilterPanel : public QObject {
         QVERIFY(find<QCheckBox>(w, "chkLiveCount")->isChecked());
         auto* live = find<QLabel>(w, "labLiveCount");
         QSignalSpy counts(&w.liveCount(), &LiveCount::counted);
-        w.liveCount().flush();
         QTRY_COMPARE(live->text(), QStringLiteral("实时：100,000 注"));
         find<QLineEdit>(w, "txtSW")->setText(QStringLiteral("12"));
         w.liveCount().flush(); // this run is outdated by the next change at once

@@ -2,7 +2,6 @@
 
 #include "core/filter/filter_request.h"
 #include "core/filter/position_pads.h"
-#include "core/filter/result_file.h"
 #include "core/filter/set_generation.h"
 #include "core/filter/skipped_entries.h"
 #include "core/store/period_range.h"

@@ -4,7 +4,6 @@
 #include "gui/filter/filter_panel.h"
 
 #include "core/filter/result_file.h"
-#include "core/filter/set_generation.h"
 #include "gui/filter/failure_legend.h"
 #include "gui/filter/filter_pages.h"
 #include "gui/filter/live_count.h"

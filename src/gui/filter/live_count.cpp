@@ -35,9 +35,10 @@ LiveCount::~LiveCount() {
 
 void LiveCount::setEnabled(bool enabled) {
     enabled_ = enabled;
-    if (enabled)
+    if (enabled) {
         changed();
-    else {
+        flush(); // the first count needs no pause
+    } else {
         pause_.stop();
         ++*generation_;
         Q_EMIT counted(QString());

@@ -23,11 +23,12 @@ class LiveCount : public QObject {
     LiveCount(RequestMaker request, QObject* parent);
     ~LiveCount() override;
 
+    // Switching on counts at once; switching off cancels the run and clears the text.
     void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
     // Something the run reads changed: the pending count is outdated.
     void changed();
-    // Starts the waiting run at once instead of after the pause (for tests and start-up).
+    // Starts the waiting run at once instead of after the pause.
     void flush();
 
   Q_SIGNALS:
