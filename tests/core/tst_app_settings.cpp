@@ -23,6 +23,8 @@ class TestAppSettings : public QObject {
         QCOMPARE(g.height, 572);
         QCOMPARE(g.state, 1);
         QVERIFY(!settings.autoSaveFilter());
+        QVERIFY(settings.liveCount());
+        QCOMPARE(settings.filterPadsHeight(), -1);
         QCOMPARE(settings.futurePeriodsPerPage(), 60);
         QCOMPARE(settings.sFormat1(), 0);
         QCOMPARE(settings.sFormat2(), QStringLiteral("* , *"));
@@ -48,6 +50,8 @@ class TestAppSettings : public QObject {
         QVERIFY(settings.ini().setValue(QStringLiteral("PSet"), QStringLiteral("AutoSaveFilter"),
                                         text));
         QCOMPARE(settings.autoSaveFilter(), on);
+        QVERIFY(settings.ini().setValue(QStringLiteral("PSet"), QStringLiteral("LiveCount"), text));
+        QCOMPARE(settings.liveCount(), on);
     }
 
     void valuesAreKeptVerbatimAndWrittenAtOnce() {

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace pentad::store;
 
 Q_DECLARE_METATYPE(std::vector<int>)
@@ -138,9 +140,15 @@ class TestDrawImport : public QObject {
         DrawStore store;
         QVERIFY(store.open(dir.filePath("draws.db"), nullptr));
         QString error;
-        const auto report = importDrawFile(store, history, &error);
+        QList<int> percents;
+        const auto report =
+            importDrawFile(store, history, &error, [&percents](int p) { percents << p; });
         QVERIFY(report);
         QCOMPARE(report->added, 7732);
+        // A step per thousand lines, rising, then the write.
+        QVERIFY(percents.size() > 8);
+        QVERIFY(std::is_sorted(percents.begin(), percents.end()));
+        QCOMPARE(percents.last(), 100);
         QVERIFY(report->rejected.empty());
         QCOMPARE(store.newestFirst().back().period, 2004001);
         QCOMPARE(store.newestFirst().back().number(), 92882);

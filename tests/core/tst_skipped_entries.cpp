@@ -30,6 +30,9 @@ class TestSkippedEntries : public QObject {
         row("pattern entries", "txtSJOLei", "54|奇偶ＸＸＸ;奇偶", {"奇偶"});
         row("value list", "txtSWQ2M", "07,7,12", {"7"});
         row("empty field", "txtSSum", "", {});
+        row("matching without five groups", "txtSPiPei", "1/2/3/4/5|12;1/2|3-W;7", {"1/2|3", "7"});
+        row("remainders", "txtSCNY", "C07:0,3;C08:1;C09;C11:x-W", {"C08:1", "C09", "C11:x"});
+        row("more digits without digits", "txtSMoreSZ", "1,3|12;|2;13", {"|2", "13"});
     }
     void skipped() {
         QFETCH(QString, field);
@@ -54,9 +57,27 @@ class TestSkippedEntries : public QObject {
         const auto found = skippedConditions(
             fixture::stateOf({"chkSSum", "txtSSum=20,21", "-chkSHeWei", "txtSHeWei=abc"}));
         QCOMPARE(found.size(), std::size_t(1));
-        QCOMPARE(skippedEntriesQuestion(found[0]),
-                 QStringLiteral("和值的条件中有无法识别的条目：20,21，是否忽略这些条目继续投注？"));
         QCOMPARE(skippedEntriesHint(found[0].entries), QStringLiteral("无法识别的条目：20,21"));
+    }
+
+    // A plain value list in an entry list is offered as the entry over all five positions,
+    // as long as nothing else is skipped.
+    void plainListsAreOfferedOverAllPositions_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("plain") << QStringLiteral("20,21;543|10;")
+                               << QStringLiteral("和值的条件中有无法识别的条目：20,21，是否改为"
+                                                 "全部位置的条目 54321|20,21;543|10; 继续投注？");
+        QTest::newRow("with another skip")
+            << QStringLiteral("20,21;|5")
+            << QStringLiteral("和值的条件中有无法识别的条目：20,21;|5，是否忽略这些条目继续投注？");
+    }
+    void plainListsAreOfferedOverAllPositions() {
+        QFETCH(QString, text);
+        QFETCH(QString, question);
+        const auto found = skippedConditions(fixture::stateOf({"chkSSum", "txtSSum=" + text}));
+        QCOMPARE(found.size(), std::size_t(1));
+        QCOMPARE(skippedEntriesQuestion(found[0]), question);
     }
 };
 

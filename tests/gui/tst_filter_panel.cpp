@@ -2,6 +2,7 @@
 
 #include "core/store/draw_store.h"
 #include "gui/filter/filter_panel.h"
+#include "gui/filter/live_count.h"
 #include "gui/filter/result_model.h"
 #include "gui/panels/panel_context.h"
 #include "gui/widgets/prompt.h"
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QSplitter>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -114,7 +117,7 @@ class TestFilterPanel : public QObject {
         QCOMPARE(model->index(0, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
         QCOMPARE(cell(w, 1), QStringLiteral("00001"));
         QCOMPARE(model->index(1, 1).data(Qt::BackgroundRole).value<QColor>(),
-                 QColor(238, 238, 255));
+                 QColor(255, 237, 160));
         QCOMPARE(model->index(1, 0).data().toInt(), 2);
     }
 
@@ -128,20 +131,31 @@ class TestFilterPanel : public QObject {
         QCOMPARE(field->text(), QStringLiteral("20,21"));
         QVERIFY(field->styleSheet().contains(QStringLiteral("red")));
         QCOMPARE(field->toolTip(), QStringLiteral("无法识别的条目：20,21"));
-        const QString question =
-            QStringLiteral("和值的条件中有无法识别的条目：20,21，是否忽略这些条目继续投注？");
+        // A plain list is offered as the entry over all five positions.
+        const QString offer = QStringLiteral(
+            "和值的条件中有无法识别的条目：20,21，是否改为全部位置的条目 54321|20,21; 继续投注？");
         Prompt::script::queueAnswer(false);
         click(w, "cmdSelect");
-        QCOMPARE(Prompt::script::takeMessages(), QStringList{question});
+        QCOMPARE(Prompt::script::takeMessages(), QStringList{offer});
         QCOMPARE(count(w), QStringLiteral("0"));
+        QCOMPARE(field->text(), QStringLiteral("20,21"));
         Prompt::script::queueAnswer(true);
         click(w, "cmdSelect");
-        QCOMPARE(Prompt::script::takeMessages(), QStringList{question});
-        QCOMPARE(count(w), QStringLiteral("100000"));
-        field->setText(QStringLiteral("54321|20,21;"));
+        QCOMPARE(Prompt::script::takeMessages(), QStringList{offer});
+        QCOMPARE(field->text(), QStringLiteral("54321|20,21;"));
         QVERIFY(field->styleSheet().isEmpty() && field->toolTip().isEmpty());
+        int sums = 0;
+        for (int n = 0; n < 100000; ++n)
+            sums += QList<int>{20, 21}.contains(n / 10000 + n / 1000 % 10 + n / 100 % 10 +
+                                                n / 10 % 10 + n % 10);
+        QCOMPARE(count(w), QString::number(sums));
+        // Other entries it cannot read are asked about as they are.
+        field->setText(QStringLiteral("54321|20,21;|5"));
+        Prompt::script::queueAnswer(true);
         click(w, "cmdSelect");
-        QVERIFY(Prompt::script::takeMessages().isEmpty());
+        QCOMPARE(Prompt::script::takeMessages(),
+                 QStringList{"和值的条件中有无法识别的条目：|5，是否忽略这些条目继续投注？"});
+        QCOMPARE(count(w), QString::number(sums));
     }
 
     void everyPasteMeetsTheKeyRule() {
@@ -156,7 +170,7 @@ class TestFilterPanel : public QObject {
             QApplication::clipboard()->setText(text);
             std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
             for (QAction* action : menu->actions())
-                if (action->text().startsWith(QStringLiteral("&Paste")))
+                if (action->text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste")))
                     action->trigger();
         };
         pasteByMenu(QStringLiteral("xyz"));
@@ -314,16 +328,16 @@ class TestFilterPanel : public QObject {
         QCOMPARE(find<QLineEdit>(w, "txtSHeWei")->text(), QString());
     }
 
-    void deletingARow() {
+    void deletingRows() {
         QTemporaryDir home;
         fixture::PanelHarness<FilterPanel> h(home.path());
         FilterPanel& w = *h.panel;
-        w.results().setBets({1, 2, 3});
+        w.results().setBets({1, 2, 3, 4, 5});
         auto* grid = find<QTableView>(w, "tsGDSelectResult");
         grid->setCurrentIndex(grid->model()->index(1, 1));
         Prompt::script::queueAnswer(false);
         w.pmnuDeleteClick();
-        QCOMPARE(grid->model()->rowCount(), 3);
+        QCOMPARE(grid->model()->rowCount(), 5);
         Prompt::script::queueAnswer(true);
         w.pmnuDeleteClick();
         QCOMPARE(Prompt::script::takeMessages().last(),
@@ -331,8 +345,77 @@ class TestFilterPanel : public QObject {
         QCOMPARE(cell(w, 0), QStringLiteral("00001"));
         QCOMPARE(cell(w, 1), QStringLiteral("00003"));
         QCOMPARE(grid->model()->index(1, 0).data().toInt(), 2);
+        QCOMPARE(count(w), QStringLiteral("4"));
+        QCOMPARE(cost(w), QStringLiteral("8"));
+        // The Delete key takes every selected row.
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        grid->setFocus();
+        grid->selectRow(0);
+        grid->selectionModel()->select(grid->model()->index(3, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QCOMPARE(Prompt::script::takeMessages().last(),
+                 QStringLiteral("您真的要删除选中的 2 条记录吗？"));
         QCOMPARE(count(w), QStringLiteral("2"));
-        QCOMPARE(cost(w), QStringLiteral("4"));
+        QCOMPARE(cell(w, 0), QStringLiteral("00003"));
+        QCOMPARE(cell(w, 1), QStringLiteral("00004"));
+    }
+
+    void theSplitIsKept() {
+        QTemporaryDir home;
+        {
+            fixture::PanelHarness<FilterPanel> h(home.path());
+            h.panel->resize(800, 500);
+            h.panel->show();
+            QVERIFY(QTest::qWaitForWindowExposed(h.panel.get()));
+            auto* split = find<QSplitter>(*h.panel, "splitSelect");
+            split->setSizes({0, 500}); // the pads collapsed
+            h.panel->runEnds();
+            QCOMPARE(h.context.settings().filterPadsHeight(), 0);
+        }
+        fixture::PanelHarness<FilterPanel> reopened(home.path());
+        QCOMPARE(find<QSplitter>(*reopened.panel, "splitSelect")->sizes().constFirst(), 0);
+    }
+
+    void tabCaptionsCountEnabledConditions() {
+        QTemporaryDir home;
+        fixture::PanelHarness<FilterPanel> h(home.path());
+        FilterPanel& w = *h.panel;
+        auto* pages = find<QTabWidget>(w, "RzPageControl1");
+        QCOMPARE(pages->tabText(0), QStringLiteral("过滤1"));
+        find<QCheckBox>(w, "chkSSum")->setChecked(true);
+        find<QCheckBox>(w, "chkSJOLei")->setChecked(true);
+        QCOMPARE(pages->tabText(0), QStringLiteral("过滤1 (2)"));
+        find<QCheckBox>(w, "chkSSum")->setChecked(false);
+        QCOMPARE(pages->tabText(0), QStringLiteral("过滤1 (1)"));
+        click(w, "cmdClear");
+        QCOMPARE(pages->tabText(0), QStringLiteral("过滤1"));
+    }
+
+    // The live count follows the controls in a worker and leaves the grid and the counts
+    // below it alone; a count that arrives late never covers a newer one.
+    void liveCountFollowsChanges() {
+        QTemporaryDir home;
+        fixture::PanelHarness<FilterPanel> h(home.path());
+        FilterPanel& w = *h.panel;
+        QVERIFY(find<QCheckBox>(w, "chkLiveCount")->isChecked());
+        auto* live = find<QLabel>(w, "labLiveCount");
+        QSignalSpy counts(&w.liveCount(), &LiveCount::counted);
+        QTRY_COMPARE(live->text(), QStringLiteral("实时：100,000 注"));
+        find<QLineEdit>(w, "txtSW")->setText(QStringLiteral("12"));
+        w.liveCount().flush(); // this run is outdated by the next change at once
+        find<QLineEdit>(w, "txtSQ")->setText(QStringLiteral("1"));
+        QTRY_COMPARE(live->text(), QStringLiteral("实时：2,000 注"));
+        QTest::qWait(100);
+        QCOMPARE(counts.last().at(0).toString(), QStringLiteral("实时：2,000 注"));
+        for (const QList<QVariant>& count : counts)
+            QVERIFY(count.at(0).toString() != QStringLiteral("实时：20,000 注"));
+        QCOMPARE(find<QTableView>(w, "tsGDSelectResult")->model()->rowCount(), 0);
+        QCOMPARE(count(w), QStringLiteral("0"));
+        find<QCheckBox>(w, "chkLiveCount")->setChecked(false);
+        QVERIFY(live->text().isEmpty());
+        QVERIFY(!h.context.settings().liveCount());
     }
 
     void generatedSetsAndTheAutomaticFile() {

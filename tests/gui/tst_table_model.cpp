@@ -53,8 +53,11 @@ class TestTableModel : public QObject {
         model.setResults({{7, 0}, {12345, 1}, {99999, 2}});
         QCOMPARE(model.rowCount(), 3);
         QCOMPARE(model.index(0, 1).data().toString(), QStringLiteral("00007"));
-        model.removeBet(1);
+        model.removeBets({1});
         QCOMPARE(model.bets(), (std::vector<int>{7, 99999}));
+        model.setResults({{1, 0}, {2, 0}, {3, 0}, {4, 0}});
+        model.removeBets({3, 0, 3, 9}); // any order, repeats and rows that are not there
+        QCOMPARE(model.bets(), (std::vector<int>{2, 3}));
         model.setBets({});
         QCOMPARE(model.rowCount(), 0);
     }

@@ -8,9 +8,12 @@ const QString kPSet = QStringLiteral("PSet");
 const QString kProgram = QStringLiteral("ProgramState");
 const QString kDataDown = QStringLiteral("DataDown");
 
-// Switches are stored as "True" or "False"; only the exact "True" is on.
-bool isOn(const text::IniFile& ini, const QString& section, const QString& key) {
-    return ini.value(section, key, QStringLiteral("False")) == QStringLiteral("True");
+// Switches are stored as "True" or "False"; only the exact "True" is on. An absent key
+// reads as `fallback`.
+bool isOn(const text::IniFile& ini, const QString& section, const QString& key,
+          bool fallback = false) {
+    return ini.value(section, key, fallback ? QStringLiteral("True") : QStringLiteral("False")) ==
+           QStringLiteral("True");
 }
 
 bool setSwitch(text::IniFile& ini, const QString& section, const QString& key, bool on,
@@ -53,6 +56,22 @@ bool AppSettings::autoSaveFilter() const {
 
 bool AppSettings::setAutoSaveFilter(bool on, QString* error) {
     return setSwitch(ini_, kPSet, QStringLiteral("AutoSaveFilter"), on, error);
+}
+
+bool AppSettings::liveCount() const {
+    return isOn(ini_, kPSet, QStringLiteral("LiveCount"), true);
+}
+
+bool AppSettings::setLiveCount(bool on, QString* error) {
+    return setSwitch(ini_, kPSet, QStringLiteral("LiveCount"), on, error);
+}
+
+int AppSettings::filterPadsHeight() const {
+    return ini_.intValue(kWindows, QStringLiteral("FilterPadsHeight"), -1);
+}
+
+bool AppSettings::setFilterPadsHeight(int height, QString* error) {
+    return ini_.setIntValue(kWindows, QStringLiteral("FilterPadsHeight"), height, error);
 }
 
 int AppSettings::futurePeriodsPerPage() const {

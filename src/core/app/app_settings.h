@@ -27,6 +27,15 @@ class AppSettings {
     bool autoSaveFilter() const;
     bool setAutoSaveFilter(bool on, QString* error = nullptr);
 
+    // The bet filter counts while the user edits; on unless the text is other than "True".
+    bool liveCount() const;
+    bool setLiveCount(bool on, QString* error = nullptr);
+
+    // The height of the bet filter's pad area above its pages; -1 lets the layout choose,
+    // 0 is collapsed.
+    int filterPadsHeight() const;
+    bool setFilterPadsHeight(int height, QString* error = nullptr);
+
     int futurePeriodsPerPage() const;
     bool setFuturePeriodsPerPage(int periods, QString* error = nullptr);
 

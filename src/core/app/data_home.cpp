@@ -44,6 +44,7 @@ DataPaths::DataPaths(const QString& homeDir)
     : home(QDir::cleanPath(homeDir)), dataDir(home + QStringLiteral("/Data")),
       settingsFile(dataDir + QStringLiteral("/Pentad.ini")),
       drawsFile(dataDir + QStringLiteral("/draws.db")),
-      autoFilterFile(dataDir + QStringLiteral("/TFilter.aus")) {}
+      autoFilterFile(dataDir + QStringLiteral("/TFilter.aus")),
+      filterDir(home + QStringLiteral("/Filters")), resultDir(home + QStringLiteral("/Results")) {}
 
 } // namespace pentad::app

@@ -22,6 +22,8 @@ struct DataPaths {
     QString settingsFile;   // Data/Pentad.ini
     QString drawsFile;      // Data/draws.db
     QString autoFilterFile; // Data/TFilter.aus
+    QString filterDir;      // home/Filters: where the file dialogs of filter files open
+    QString resultDir;      // home/Results: the same for result files
 };
 
 } // namespace pentad::app

@@ -35,6 +35,15 @@ FilterState defaultFilterState() {
     return state;
 }
 
+int enabledConditionCount(const FilterState& state, int page) {
+    int count = 0;
+    for (const GroupBoxSpec* box : Catalogue::instance().page(page))
+        for (const ConditionSpec& row : box->conditions)
+            count += !row.enableBox.isEmpty() && row.syntax != Syntax::Vote &&
+                     row.syntax != Syntax::DistinctBankers && state.checked(row.enableBox);
+    return count;
+}
+
 void resetFilter(FilterState& state) {
     state.pads.fill(kAllDigits);
     for (const GroupBoxSpec& g : Catalogue::instance().groupBoxes()) {

@@ -40,6 +40,10 @@ FilterState defaultFilterState();
 // except those of " 除N余数 "; radios, fields and combos stay as they are.
 void resetFilter(FilterState& state);
 
+// How many conditions of the page (1..10) take part in a run: their enable box is ticked.
+// The options (容错总数, the banker option) are not conditions.
+int enabledConditionCount(const FilterState& state, int page);
+
 // Selects a radio button of a pair and clears its partner.
 void selectRadio(FilterState& state, const QString& name);
 

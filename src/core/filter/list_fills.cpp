@@ -3,6 +3,7 @@
 #include "core/attributes/group_forms.h"
 #include "core/filter/value_syntax.h"
 
+#include <algorithm>
 #include <set>
 
 namespace pentad::filter {
@@ -106,19 +107,22 @@ std::vector<Check> matchingChecks(const QString& text) {
     return checks;
 }
 
-std::vector<Check> remainderChecks(const QString& text) {
-    static const QStringList kCodes = {
-        QStringLiteral("C07"), QStringLiteral("C09"), QStringLiteral("C11"), QStringLiteral("C13"),
-        QStringLiteral("C17"), QStringLiteral("C19"), QStringLiteral("C23")};
+int remainderDivisor(QStringView code) {
+    static const std::array<QStringView, 7> kCodes = {u"C07", u"C09", u"C11", u"C13",
+                                                      u"C17", u"C19", u"C23"};
     static const std::array<int, 7> kDivisors = {7, 9, 11, 13, 17, 19, 23};
+    const auto known = std::find(kCodes.begin(), kCodes.end(), code);
+    return known == kCodes.end() ? 0 : kDivisors[static_cast<std::size_t>(known - kCodes.begin())];
+}
+
+std::vector<Check> remainderChecks(const QString& text) {
     std::vector<Check> checks;
     for (const TolerantEntry& e : parseTolerantEntries(text)) {
         const qsizetype colon = e.body.indexOf(u':');
-        const QString code = colon < 0 ? e.body : e.body.left(colon);
         const ValueSet values =
             colon < 0 ? ValueSet() : parseValueList(QStringView(e.body).mid(colon + 1));
-        const qsizetype known = kCodes.indexOf(code);
-        const int divisor = known < 0 ? 0 : kDivisors[static_cast<std::size_t>(known)];
+        const int divisor =
+            remainderDivisor(QStringView(e.body).left(colon < 0 ? e.body.size() : colon));
         // The remainders allowed, as bits: a long list keeps a word per entry.
         std::uint32_t allowed = 0;
         for (int r = 0; r < std::max(divisor, 1); ++r)

@@ -22,6 +22,8 @@ std::vector<Check> matchingChecks(const QString& text);
 // 除N余数 "C07:0,3,6;": a code other than C07 .. C23 gives the remainder 0, an entry without
 // ":" has no values and fails.
 std::vector<Check> remainderChecks(const QString& text);
+// The divisor of a 除N余数 code ("C07" .. "C23"), 0 for any other text.
+int remainderDivisor(QStringView code);
 
 // 更多数字 "1,3|12;": banker hits of each entry's digits, counted as `distinct` says.
 // Entries without "|" are left out.

@@ -1,7 +1,10 @@
 #include "core/filter/skipped_entries.h"
 
+#include "core/filter/list_fills.h"
 #include "core/filter/positional_fills.h"
 #include "core/filter/value_syntax.h"
+
+#include <algorithm>
 
 namespace pentad::filter {
 
@@ -23,6 +26,55 @@ QStringList skippedOfEntryList(const QString& text, ValueForm form, bool valuesA
     return skipped;
 }
 
+// A tolerant entry list: the entries (without their tolerance mark) `reads` refuses.
+template <class Reads> QStringList skippedOfTolerantList(const QString& text, Reads reads) {
+    QStringList skipped;
+    for (const TolerantEntry& e : parseTolerantEntries(text))
+        if (!reads(QStringView(e.body)))
+            skipped << e.body;
+    skipped.removeDuplicates();
+    return skipped;
+}
+
+// "G|C": five digit groups, then the counts.
+bool readsAsMatching(QStringView entry) {
+    const qsizetype bar = entry.indexOf(u'|');
+    return bar >= 0 && parseFiveGroups(entry.left(bar)).has_value();
+}
+
+// "C07:0,3,6": a known divisor and at least one readable remainder.
+bool readsAsRemainders(QStringView entry) {
+    const qsizetype colon = entry.indexOf(u':');
+    return colon >= 0 && remainderDivisor(entry.left(colon)) > 0 &&
+           !entry.sliced(colon + 1).isEmpty() && unreadValues(entry.sliced(colon + 1)).isEmpty();
+}
+
+// "1,3|12": digits, then the counts.
+bool readsAsMoreDigits(QStringView entry) {
+    return entry.indexOf(u'|') > 0;
+}
+
+bool isPlainValueList(QStringView entry, ValueForm form) {
+    return !entry.contains(u'|') && unreadValues(entry, form).isEmpty();
+}
+
+// The entry list with each plain value list read over all five positions; nothing unless
+// every skipped entry is one.
+std::optional<QString> allPositionsReading(const ConditionSpec& row, const QString& text,
+                                           const QStringList& skipped) {
+    if (row.syntax != Syntax::EntryList)
+        return std::nullopt;
+    const ValueForm form = entryValueForm(row.positional);
+    if (!std::all_of(skipped.begin(), skipped.end(),
+                     [form](const QString& e) { return isPlainValueList(e, form); }))
+        return std::nullopt;
+    QString reading;
+    for (QStringView entry : splitEntries(text))
+        reading += (isPlainValueList(entry, form) ? QStringLiteral("54321|") : QString()) +
+                   entry.toString() + u';';
+    return reading;
+}
+
 } // namespace
 
 QStringList skippedEntries(const ConditionSpec& row, const QString& text) {
@@ -38,6 +90,9 @@ QStringList skippedEntries(const ConditionSpec& row, const QString& text) {
     case Syntax::PatternList:
         return skippedOfEntryList(text, ValueForm::Decimal, false,
                                   [](QStringView e) { return parsePatternEntry(e).has_value(); });
+    case Syntax::Matching: return skippedOfTolerantList(text, readsAsMatching);
+    case Syntax::Remainders: return skippedOfTolerantList(text, readsAsRemainders);
+    case Syntax::MoreDigits: return skippedOfTolerantList(text, readsAsMoreDigits);
     case Syntax::ValueList: return unreadValues(text);
     case Syntax::TwoCodeList:
     case Syntax::GroupTwoCode: return unreadValues(text, ValueForm::TwoDigitCode);
@@ -50,9 +105,11 @@ std::vector<SkippedCondition> skippedConditions(const FilterState& state) {
     for (const ConditionSpec* row : Catalogue::instance().rows()) {
         if (row->enableBox.isEmpty() || row->valueField.isEmpty() || !state.checked(row->enableBox))
             continue;
-        if (QStringList entries = skippedEntries(*row, state.text(row->valueField));
-            !entries.isEmpty())
-            found.push_back({row, std::move(entries)});
+        const QString text = state.text(row->valueField);
+        if (QStringList entries = skippedEntries(*row, text); !entries.isEmpty()) {
+            auto reading = allPositionsReading(*row, text, entries);
+            found.push_back({row, std::move(entries), std::move(reading)});
+        }
     }
     return found;
 }
@@ -62,6 +119,10 @@ QString skippedEntriesHint(const QStringList& entries) {
 }
 
 QString skippedEntriesQuestion(const SkippedCondition& condition) {
+    if (condition.allPositionsText)
+        return QStringLiteral("%1的条件中有无法识别的条目：%2，是否改为全部位置的条目 %3 "
+                              "继续投注？")
+            .arg(condition.row->caption, condition.entries.join(u';'), *condition.allPositionsText);
     return QStringLiteral("%1的条件中有无法识别的条目：%2，是否忽略这些条目继续投注？")
         .arg(condition.row->caption, condition.entries.join(u';'));
 }

@@ -89,11 +89,15 @@ QStringList splitFields(const QString& line) {
 
 } // namespace
 
-ParsedDraws parseDrawLines(const QString& text, const LineReader& readLine) {
+ParsedDraws parseDrawLines(const QString& text, const LineReader& readLine,
+                           const ImportProgress& progress) {
     ParsedDraws parsed;
     std::unordered_map<int, std::size_t> seen; // period -> index in parsed.draws
     const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    constexpr qsizetype kLinesPerStep = 1000;
     for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (progress && i % kLinesPerStep == 0)
+            progress(static_cast<int>(90 * i / lines.size()));
         const int lineNo = static_cast<int>(i + 1);
         const LineReading reading = readLine(lineNo, lines[i]);
         if (const auto* reason = std::get_if<QString>(&reading)) {
@@ -118,22 +122,25 @@ ParsedDraws parseDrawLines(const QString& text, const LineReader& readLine) {
     return parsed;
 }
 
-ParsedDraws parseDraws(const QString& text) {
+ParsedDraws parseDraws(const QString& text, const ImportProgress& progress) {
     bool firstContentLine = true;
-    return parseDrawLines(text, [&firstContentLine](int, const QString& line) -> LineReading {
-        const QStringList fields = splitFields(line);
-        if (fields.isEmpty())
-            return {};
-        const bool isFirst = std::exchange(firstContentLine, false);
-        if (isFirst && !fields.front().isEmpty() && fields.front()[0].isLetter())
-            return {}; // column names
-        QString reason;
-        const auto period = parsePeriod(fields.front(), &reason);
-        const auto digits = period ? parseDigits(fields.mid(1), &reason) : std::nullopt;
-        if (!digits)
-            return reason;
-        return Draw{*period, *digits};
-    });
+    return parseDrawLines(
+        text,
+        [&firstContentLine](int, const QString& line) -> LineReading {
+            const QStringList fields = splitFields(line);
+            if (fields.isEmpty())
+                return {};
+            const bool isFirst = std::exchange(firstContentLine, false);
+            if (isFirst && !fields.front().isEmpty() && fields.front()[0].isLetter())
+                return {}; // column names
+            QString reason;
+            const auto period = parsePeriod(fields.front(), &reason);
+            const auto digits = period ? parseDigits(fields.mid(1), &reason) : std::nullopt;
+            if (!digits)
+                return reason;
+            return Draw{*period, *digits};
+        },
+        progress);
 }
 
 std::optional<ImportReport> importParsedDraws(DrawStore& store, const ParsedDraws& parsed,
@@ -154,11 +161,19 @@ std::optional<ImportReport> importParsedDraws(DrawStore& store, const ParsedDraw
     return report;
 }
 
-std::optional<ImportReport> importDrawText(DrawStore& store, const QString& text, QString* error) {
-    return importParsedDraws(store, parseDraws(text), error);
+std::optional<ImportReport> importDrawText(DrawStore& store, const QString& text, QString* error,
+                                           const ImportProgress& progress) {
+    const ParsedDraws parsed = parseDraws(text, progress);
+    if (progress)
+        progress(90);
+    auto report = importParsedDraws(store, parsed, error);
+    if (progress)
+        progress(100);
+    return report;
 }
 
-std::optional<ImportReport> importDrawFile(DrawStore& store, const QString& path, QString* error) {
+std::optional<ImportReport> importDrawFile(DrawStore& store, const QString& path, QString* error,
+                                           const ImportProgress& progress) {
     const auto bytes = text::readFileBytes(path, kMaxDrawFileBytes, error);
     if (!bytes)
         return std::nullopt;
@@ -167,7 +182,7 @@ std::optional<ImportReport> importDrawFile(DrawStore& store, const QString& path
             *error = QStringLiteral("文件 %1 不是文本文件，没有导入任何数据。").arg(path);
         return std::nullopt;
     }
-    return importDrawText(store, text::decodeText(*bytes), error);
+    return importDrawText(store, text::decodeText(*bytes), error, progress);
 }
 
 QString describeImport(const ImportReport& report, int maxListed) {

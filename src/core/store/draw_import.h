@@ -28,7 +28,10 @@ struct ParsedDraws {
     int repeats = 0;                    // lines repeating an earlier line of the file exactly
 };
 
-ParsedDraws parseDraws(const QString& text);
+// Percentages as an import advances: reading the lines up to 90, the write, then 100.
+using ImportProgress = std::function<void(int percent)>;
+
+ParsedDraws parseDraws(const QString& text, const ImportProgress& progress = {});
 
 // What one line of a draw list holds: nothing to take (a blank line, a header, a line of
 // another kind), a draw, or the reason the line is refused.
@@ -37,7 +40,8 @@ using LineReader = std::function<LineReading(int line, const QString& text)>;
 
 // Reads a text line by line (lines counted from 1) and keeps each period once: an exact
 // repeat is counted, a repeat with other digits refused. parseDraws reads the layouts above.
-ParsedDraws parseDrawLines(const QString& text, const LineReader& readLine);
+ParsedDraws parseDrawLines(const QString& text, const LineReader& readLine,
+                           const ImportProgress& progress = {});
 
 struct ImportReport {
     int added = 0;
@@ -52,8 +56,10 @@ inline constexpr qint64 kMaxDrawFileBytes = 16 << 20;
 // transaction. Returns nothing and sets `error` when the file cannot be read, is not text
 // (it holds NUL or other control bytes) or the store refuses the write; the store is then
 // unchanged. A period of a year later than today's is refused as implausible.
-std::optional<ImportReport> importDrawFile(DrawStore& store, const QString& path, QString* error);
-std::optional<ImportReport> importDrawText(DrawStore& store, const QString& text, QString* error);
+std::optional<ImportReport> importDrawFile(DrawStore& store, const QString& path, QString* error,
+                                           const ImportProgress& progress = {});
+std::optional<ImportReport> importDrawText(DrawStore& store, const QString& text, QString* error,
+                                           const ImportProgress& progress = {});
 // Adds the parsed draws that are not stored yet, in one transaction.
 std::optional<ImportReport> importParsedDraws(DrawStore& store, const ParsedDraws& parsed,
                                               QString* error);

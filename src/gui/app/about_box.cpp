@@ -12,7 +12,12 @@ namespace pentad::gui {
 TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TfrmAbout"));
     setWindowTitle(QStringLiteral("关于"));
+    // A fixed box: a close button, no minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(24, 16, 24, 12);
     auto* title = new QLabel(product::kTitle, this);
     QFont big = title->font();
     big.setPointSize(big.pointSize() + 6);

@@ -3,6 +3,7 @@
 #include "core/app/allocator_tuning.h"
 #include "core/app/data_home.h"
 #include "core/app/product.h"
+#include "gui/app/qt_texts.h"
 #include "gui/app/tfrm_flash.h"
 #include "gui/app/tfrm_main.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pentad"));
     QApplication::setApplicationDisplayName(pentad::product::kTitle);
+    pentad::gui::installChineseQtTexts(app);
 
     QStringList args = QApplication::arguments().mid(1);
     QString optionError;

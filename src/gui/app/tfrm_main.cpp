@@ -4,6 +4,7 @@
 #include "core/app/product.h"
 #include "core/store/store_backup.h"
 #include "gui/app/panel_table.h"
+#include "gui/app/status_hints.h"
 #include "gui/panels/panel.h"
 #include "gui/panels/panel_context.h"
 #include "gui/store/period_selectors.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QStackedWidget>
-#include <QStatusBar>
 #include <QTimer>
 
 namespace pentad::gui {
@@ -41,7 +41,7 @@ TfrmMain::TfrmMain(const app::DataPaths& paths, QWidget* parent)
     connect(context_.get(), &PanelContext::panelRequested, this, &TfrmMain::showPanel);
     connect(context_.get(), &PanelContext::rangeTextChanged, this, &TfrmMain::setStatusRangeText);
     connect(context_.get(), &PanelContext::hintShown, this,
-            [this](const QString& text) { statusBar()->showMessage(text, 5000); });
+            [this](const QString& text) { statusHints_->showHint(text, 5000); });
 }
 
 // The panels go before the context they hold on to.
@@ -61,24 +61,6 @@ void TfrmMain::buildPanels() {
         views_->addWidget(panel);
     }
     setCentralWidget(views_);
-}
-
-void TfrmMain::buildStatusBar() {
-    QStatusBar* bar = statusBar();
-    bar->setObjectName(QStringLiteral("StatusBar1"));
-    bar->setSizeGripEnabled(true);
-    const int widths[] = {150, 500, 150};
-    for (int i = 0; i < 3; ++i) {
-        auto* label = new QLabel(bar);
-        label->setObjectName(QStringLiteral("statusPanel%1").arg(i));
-        label->setMinimumWidth(widths[i]);
-        label->setFrameShape(QFrame::StyledPanel);
-        label->setFrameShadow(QFrame::Sunken);
-        if (i == 2)
-            label->setAlignment(Qt::AlignCenter);
-        bar->addWidget(label, i == 1 ? 1 : 0);
-        statusPanels_[static_cast<std::size_t>(i)] = label;
-    }
 }
 
 void TfrmMain::applyGeometry(const app::WindowGeometry& g) {

@@ -18,6 +18,7 @@ namespace pentad::gui {
 
 class Panel;
 class PanelContext;
+class StatusHints;
 class TfrmInsert;
 class TfrmSet;
 class TfrmTouZi;
@@ -84,6 +85,7 @@ class TfrmMain : public QMainWindow {
     std::map<app::PanelCode, Panel*> panels_;
     std::map<int, Panel*> viewOwners_; // view code -> the panel that builds it
     std::array<QLabel*, 3> statusPanels_{};
+    StatusHints* statusHints_ = nullptr; // over the middle panel
     bool shownOnce_ = false;
     bool ended_ = false;
     // Dialogs that live from their first showing to the end of the run.

@@ -13,6 +13,7 @@
 #include "gui/store/tfrm_insert.h"
 #include "gui/tools/tfrm_tou_zi.h"
 #include "gui/widgets/prompt.h"
+#include "gui/widgets/status_windows.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -46,7 +47,14 @@ void TfrmMain::mnuImportClick() {
         return;
     }
     QString error;
-    const auto report = store::importDrawFile(context_->store(), file, &error);
+    TfrmProcess& progress = context_->progress();
+    progress.setState(QStringLiteral("导入进度"));
+    progress.setPercent(0);
+    progress.showOver();
+    const auto report =
+        store::importDrawFile(context_->store(), file, &error,
+                              [&progress](int percent) { progress.setPercent(percent); });
+    progress.hide();
     if (!report) {
         Prompt::info(this, error);
         return;

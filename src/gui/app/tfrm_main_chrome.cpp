@@ -1,13 +1,17 @@
-// The main window's toolbar and menu, built from the panel table.
+// The main window's toolbar, menu and status bar; the toolbar and menu are built from the
+// panel table.
 
 #include "gui/app/tfrm_main.h"
 
 #include "gui/app/panel_table.h"
+#include "gui/app/status_hints.h"
 #include "gui/panels/panel.h"
 #include "gui/panels/panel_context.h"
 #include "gui/widgets/glyph_icon.h"
 
+#include <QLabel>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -104,6 +108,27 @@ void TfrmMain::buildMenu() {
     add(help, "mnuWeb", "主页(&W)", &TfrmMain::mnuWebClick);
     help->addSeparator();
     add(help, "mnuAbout", "关于(A)", &TfrmMain::mnuAboutClick);
+}
+
+void TfrmMain::buildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(true);
+    for (std::size_t i = 0; i < statusPanels_.size(); ++i) {
+        auto* label = new QLabel(bar);
+        label->setObjectName(QStringLiteral("statusPanel%1").arg(i));
+        label->setFrameShape(QFrame::StyledPanel);
+        label->setFrameShadow(QFrame::Sunken);
+        statusPanels_[i] = label;
+    }
+    // The game and the date keep the width of their texts; the middle panel takes the rest,
+    // and the hints show only there.
+    statusPanels_[2]->setAlignment(Qt::AlignCenter);
+    statusHints_ = new StatusHints(statusPanels_[1], bar);
+    bar->addWidget(statusPanels_[0]);
+    bar->addWidget(statusHints_, 1);
+    bar->addWidget(statusPanels_[2]);
+    installEventFilter(statusHints_);
 }
 
 } // namespace pentad::gui

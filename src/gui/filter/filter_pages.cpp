@@ -15,6 +15,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+
 namespace pentad::gui {
 
 using namespace pentad::filter;
@@ -24,6 +27,18 @@ FilterPages::FilterPages(QWidget* parent) : QTabWidget(parent) {
     for (int page = 1; page <= kPageCount; ++page)
         addTab(buildPage(page), pageCaption(page));
     applyEnableRules();
+    connect(this, &FilterPages::conditionsChanged, this, &FilterPages::showEnabledCounts);
+}
+
+void FilterPages::showEnabledCounts() {
+    FilterState s;
+    readInto(s);
+    for (int page = 1; page <= kPageCount; ++page) {
+        const int enabled = enabledConditionCount(s, page);
+        setTabText(page - 1, enabled == 0
+                                 ? pageCaption(page)
+                                 : QStringLiteral("%1 (%2)").arg(pageCaption(page)).arg(enabled));
+    }
 }
 
 QWidget* FilterPages::buildPage(int page) {
@@ -33,20 +48,33 @@ QWidget* FilterPages::buildPage(int page) {
     scroll->setFrameShape(QFrame::NoFrame);
     auto* content = new QWidget(scroll);
     auto* column = new QVBoxLayout(content);
+    std::vector<QGridLayout*> grids;
     for (const GroupBoxSpec* g : Catalogue::instance().page(page)) {
         auto* box = new QGroupBox(g->caption, content);
         box->setObjectName(g->name);
         auto* grid = new QGridLayout(box);
+        grid->setContentsMargins(6, 2, 6, 4);
         grid->setColumnStretch(1, 1);
         grid->setVerticalSpacing(2);
         int row = 0;
         for (const ConditionSpec& c : g->conditions)
             addRow(grid, row++, c, box);
         column->addWidget(box);
+        grids.push_back(grid);
     }
     column->addStretch(1);
+    alignColumns(grids);
     scroll->setWidget(content);
     return scroll;
+}
+
+void FilterPages::reportChanges(QWidget* control) {
+    if (auto* box = qobject_cast<QAbstractButton*>(control))
+        connect(box, &QAbstractButton::toggled, this, &FilterPages::conditionsChanged);
+    else if (auto* field = qobject_cast<QLineEdit*>(control))
+        connect(field, &QLineEdit::textChanged, this, &FilterPages::conditionsChanged);
+    else if (auto* combo = qobject_cast<QComboBox*>(control))
+        connect(combo, &QComboBox::currentIndexChanged, this, &FilterPages::conditionsChanged);
 }
 
 QWidget* FilterPages::makeControl(const ControlSpec& spec, QWidget* parent) {
@@ -83,21 +111,65 @@ QWidget* FilterPages::makeControl(const ControlSpec& spec, QWidget* parent) {
     }
     w->setObjectName(spec.name);
     controls_[spec.name] = w;
+    reportChanges(w);
     return w;
 }
 
-void FilterPages::fillValueArea(QHBoxLayout* area, const ConditionSpec& spec, QWidget* parent) {
+void FilterPages::alignColumns(const std::vector<QGridLayout*>& grids) {
+    // The enable boxes, the 设置 buttons and the 容错 boxes; the value areas take the rest.
+    for (const int column : {0, 2, 3}) {
+        int widest = 0;
+        for (QGridLayout* grid : grids)
+            for (int row = 0; row < grid->rowCount(); ++row)
+                if (QLayoutItem* item = grid->itemAtPosition(row, column); item && item->widget()) {
+                    int r = 0, c = 0, rowSpan = 0, columnSpan = 0;
+                    grid->getItemPosition(grid->indexOf(item->widget()), &r, &c, &rowSpan,
+                                          &columnSpan);
+                    if (columnSpan == 1)
+                        widest = std::max(widest, item->widget()->sizeHint().width());
+                }
+        for (QGridLayout* grid : grids) {
+            grid->setColumnMinimumWidth(column, widest);
+            // An empty column would lose its spacing and shift the columns before it; a
+            // widget of no size keeps it.
+            auto* keeper = new QWidget(grid->parentWidget());
+            keeper->setFixedSize(0, 0);
+            grid->addWidget(keeper, grid->rowCount(), column);
+        }
+    }
+}
+
+void FilterPages::fillValueArea(QVBoxLayout* area, const ConditionSpec& spec, QWidget* parent) {
+    // Several fields and a row of choice boxes make two lines, so that no page is wider than the
+    // smallest window.
+    const auto isBox = [](const ControlSpec& c) {
+        return c.kind() == ControlKind::CheckBox && c.role != ControlRole::Enable &&
+               c.role != ControlRole::Tolerance;
+    };
+    const auto isField = [](const ControlSpec& c) { return c.kind() == ControlKind::Edit; };
+    const bool twoLines = std::count_if(spec.controls.begin(), spec.controls.end(), isField) > 1 &&
+                          std::count_if(spec.controls.begin(), spec.controls.end(), isBox) > 3;
+    auto* line = new QHBoxLayout;
+    line->setSpacing(4);
+    area->addLayout(line);
     QWidget* radioPanel = nullptr;
+    bool boxesBegun = false;
     for (const ControlSpec& c : spec.controls) {
         if (c.role == ControlRole::Enable || c.role == ControlRole::Tolerance)
             continue;
+        if (twoLines && isBox(c) && !std::exchange(boxesBegun, true)) {
+            line->addStretch(1);
+            line = new QHBoxLayout;
+            line->setSpacing(4);
+            area->addLayout(line);
+        }
         if (c.kind() == ControlKind::Radio) {
             // The pair sits on a small panel of its own, so it is exclusive by itself.
             if (!radioPanel) {
                 radioPanel = new QWidget(parent);
                 auto* panelRow = new QHBoxLayout(radioPanel);
                 panelRow->setContentsMargins(0, 0, 0, 0);
-                area->addWidget(radioPanel);
+                line->addWidget(radioPanel);
             }
             radioPanel->layout()->addWidget(makeControl(c, radioPanel));
             continue;
@@ -105,17 +177,17 @@ void FilterPages::fillValueArea(QHBoxLayout* area, const ConditionSpec& spec, QW
         // Boxes show their caption themselves; fields and combos have labels around them.
         const bool labelled = c.kind() == ControlKind::Edit || c.kind() == ControlKind::Combo;
         if (labelled && !c.caption.isEmpty())
-            area->addWidget(new QLabel(c.caption, parent));
-        area->addWidget(makeControl(c, parent), c.role == ControlRole::Value ? 1 : 0);
+            line->addWidget(new QLabel(c.caption, parent));
+        line->addWidget(makeControl(c, parent), c.role == ControlRole::Value ? 1 : 0);
         if (labelled && !c.labelAfter.isEmpty())
-            area->addWidget(new QLabel(c.labelAfter, parent));
+            line->addWidget(new QLabel(c.labelAfter, parent));
     }
-    area->addStretch(spec.valueField.isEmpty() ? 1 : 0);
+    line->addStretch(spec.valueField.isEmpty() || boxesBegun ? 1 : 0);
 }
 
 void FilterPages::addRow(QGridLayout* grid, int row, const ConditionSpec& spec, QWidget* box) {
-    auto* area = new QHBoxLayout;
-    area->setSpacing(4);
+    auto* area = new QVBoxLayout;
+    area->setSpacing(2);
     if (spec.enableBox.isEmpty()) {
         // The set fields: the hint on its own line, then the fields and the generate button.
         grid->addWidget(new QLabel(spec.caption, box), row * 2, 0, 1, 4);
@@ -136,6 +208,7 @@ void FilterPages::addRow(QGridLayout* grid, int row, const ConditionSpec& spec, 
     if (!spec.button.isEmpty()) {
         auto* button = new QPushButton(spec.buttonCaption, box);
         button->setObjectName(spec.button);
+        button->setMaximumHeight(button->fontMetrics().height() + 8); // as high as a field
         buttons_[spec.button] = button;
         grid->addWidget(button, spec.enableBox.isEmpty() ? row * 2 + 1 : row * 2, 2);
         if (spec.enableBox.isEmpty())
@@ -214,6 +287,14 @@ void FilterPages::readInto(FilterState& state) const {
 }
 
 void FilterPages::applyState(const FilterState& state) {
+    {
+        const QSignalBlocker oneChange(this); // reported once below, not per control
+        applyControls(state);
+    }
+    Q_EMIT conditionsChanged();
+}
+
+void FilterPages::applyControls(const FilterState& state) {
     for (const auto& [name, w] : controls_) {
         if (auto* radio = qobject_cast<QRadioButton*>(w)) {
             if (state.checked(name))

@@ -7,16 +7,19 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 class QAbstractButton;
 class QGridLayout;
-class QHBoxLayout;
+class QVBoxLayout;
 
 namespace pentad::gui {
 
 // The ten filter pages ("过滤1" .. "过滤10"), built from the catalogue: every group box with
 // its caption, every condition with its controls named as the catalogue names them. The
 // widgets hold the values; state() and applyState() turn them into a FilterState and back.
+// A tab's caption counts the page's enabled conditions ("过滤3 (2)"). The enable boxes,
+// value areas, 设置 buttons and 容错 boxes of a page's group boxes share one set of columns.
 class FilterPages : public QTabWidget {
     Q_OBJECT
   public:
@@ -36,6 +39,8 @@ class FilterPages : public QTabWidget {
     void setDialogOpener(DialogOpener opener);
 
   Q_SIGNALS:
+    // A tick, a field, a radio or a combo changed what a run would do.
+    void conditionsChanged();
     // The generate button of a family's set fields (cmdSLGC / cmdSFGZ) was pressed.
     void generateRequested(pentad::filter::ClassFamily family);
 
@@ -44,12 +49,18 @@ class FilterPages : public QTabWidget {
     void addRow(QGridLayout* grid, int row, const pentad::filter::ConditionSpec& spec,
                 QWidget* box);
     QWidget* makeControl(const pentad::filter::ControlSpec& spec, QWidget* parent);
-    void fillValueArea(QHBoxLayout* area, const pentad::filter::ConditionSpec& spec,
+    // Emits conditionsChanged whenever the control's value changes.
+    void reportChanges(QWidget* control);
+    void fillValueArea(QVBoxLayout* area, const pentad::filter::ConditionSpec& spec,
                        QWidget* parent);
+    void applyControls(const pentad::filter::FilterState& state);
     void applyEnableRule(const pentad::filter::ConditionSpec& spec);
     // A red frame and a tooltip while the field holds entries the run would skip.
     void markSkippedEntries(const pentad::filter::ConditionSpec& spec);
     void applyEnableRules();
+    void showEnabledCounts();
+    // Gives the columns of every group box on the page the widths of the widest.
+    static void alignColumns(const std::vector<QGridLayout*>& grids);
 
     std::map<QString, QWidget*> controls_;
     std::map<QString, QAbstractButton*> buttons_;

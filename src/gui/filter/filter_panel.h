@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/filter/catalogue.h"
+#include "core/filter/filter_request.h"
 #include "core/filter/filter_state.h"
 
 #include "gui/panels/panel.h"
@@ -11,19 +12,22 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QSpinBox;
+class QSplitter;
 class QTableView;
 
 namespace pentad::gui {
 
 class FilterPages;
+class LiveCount;
 class SettingDialogs;
 class PositionPad;
 class ResultModel;
 
-// The bet filter ("投注过滤"): the five position pads, the ten filter pages, the run and
-// the result grid with its files.
+// The bet filter ("投注过滤"): the five position pads and the ten filter pages (sharing a
+// splitter), the run and the result grid with its files, and the live count beside it.
 class FilterPanel : public Panel {
     Q_OBJECT
   public:
@@ -34,12 +38,13 @@ class FilterPanel : public Panel {
 
     app::PanelCode code() const override { return app::PanelCode::Select; }
     QList<QAction*> menuActions() override { return {munOpenResult_}; }
-    // Saves the automatic filter file when AutoSaveFilter is "True".
+    // Saves the automatic filter file when AutoSaveFilter is "True", and the splitter.
     void runEnds() override;
     // The bet periods follow the newest stored period.
     void periodsAdded() override { fillBetPeriods(); }
 
     ResultModel& results() const { return *results_; }
+    LiveCount& liveCount() const { return *liveCount_; }
 
     // The whole filter setting as a value, and back.
     pentad::filter::FilterState state() const;
@@ -57,6 +62,13 @@ class FilterPanel : public Panel {
 
   private:
     QWidget* buildPads();
+    // The pads above the pages; the split is kept in the settings file.
+    QSplitter* buildSplitter();
+    // The run as the controls describe it now.
+    pentad::filter::FilterRequest request() const;
+    // Asks about the entries the run would skip; false when the user goes back to them.
+    bool settleSkippedEntries(pentad::filter::FilterState& state);
+    void buildLiveCount(QGridLayout* counts, QWidget* box);
     // The fifty periods after the newest stored one.
     void fillBetPeriods();
     void setAllPads();
@@ -77,6 +89,10 @@ class FilterPanel : public Panel {
     QTableView* tsGDSelectResult_ = nullptr;
     QLabel* labSCount_ = nullptr;
     QLabel* labSCost_ = nullptr;
+    QCheckBox* chkLiveCount_ = nullptr;
+    QLabel* labLiveCount_ = nullptr;
+    LiveCount* liveCount_ = nullptr;
+    QSplitter* splitter_ = nullptr;
     QSpinBox* txtSRandomC_ = nullptr;
     std::unique_ptr<SettingDialogs> dialogs_;
     QAction* munOpenResult_ = nullptr;

@@ -18,14 +18,15 @@ namespace pentad::gui {
 
 namespace {
 
-const QString kFilterFilter = QStringLiteral("*.sfl");
-const QString kPlainFilter = QStringLiteral("*.txt");
-const QString kReportFilter = QStringLiteral("*.rtf");
+const QString kFilterFilter = QStringLiteral("过滤文件 (*.sfl)");
+const QString kPlainFilter = QStringLiteral("文本文件 (*.txt)");
+const QString kReportFilter = QStringLiteral("RTF 文件 (*.rtf)");
 
 } // namespace
 
 void FilterPanel::cmdSaveFltClick() {
-    QString path = Prompt::saveFileName(this, QStringLiteral("保存过滤条件"), kFilterFilter);
+    QString path = Prompt::saveFileName(this, QStringLiteral("保存过滤条件"), kFilterFilter,
+                                        nullptr, context().paths().filterDir);
     if (path.isEmpty())
         return;
     path = Prompt::withExtension(path, QStringLiteral("sfl"));
@@ -39,7 +40,8 @@ void FilterPanel::cmdSaveFltClick() {
 void FilterPanel::cmdOpenFltClick() {
     if (!Prompt::confirm(this, QStringLiteral("该操作会清除当前的过滤设置，是否继续？")))
         return;
-    QString path = Prompt::openFileName(this, QStringLiteral("打开过滤条件"), kFilterFilter);
+    QString path = Prompt::openFileName(this, QStringLiteral("打开过滤条件"), kFilterFilter,
+                                        context().paths().filterDir);
     if (path.isEmpty())
         return;
     if (!QFileInfo::exists(path) &&
@@ -84,7 +86,8 @@ void FilterPanel::cmdSaveResultClick() {
                                                                    Qt::CaseInsensitive) == 0
                          ? kPlainFilter
                          : kReportFilter;
-    QString path = Prompt::saveFileName(this, QStringLiteral("保存过滤结果"), filters, &chosen);
+    QString path = Prompt::saveFileName(this, QStringLiteral("保存过滤结果"), filters, &chosen,
+                                        context().paths().resultDir);
     if (path.isEmpty())
         return;
     path = Prompt::withExtension(path, chosen == kReportFilter ? QStringLiteral("rtf")
@@ -104,7 +107,8 @@ void FilterPanel::cmdSaveResultClick() {
 void FilterPanel::munOpenResultClick() {
     if (context().currentPanel() != app::PanelCode::Select)
         context().requestPanel(app::PanelCode::Select);
-    const QString path = Prompt::openFileName(this, QStringLiteral("打开投注"), kPlainFilter);
+    const QString path = Prompt::openFileName(this, QStringLiteral("打开投注"), kPlainFilter,
+                                              context().paths().resultDir);
     if (path.isEmpty() || !filter::isOpenableResultName(path))
         return;
     TfrmWait& wait = context().wait();

@@ -4,6 +4,9 @@
 
 #include <QColor>
 
+#include <algorithm>
+#include <functional>
+
 namespace pentad::gui {
 
 using namespace pentad::filter;
@@ -24,12 +27,15 @@ void ResultModel::setBets(const std::vector<int>& bets) {
     setResults(std::move(results));
 }
 
-void ResultModel::removeBet(int row) {
-    if (row < 0 || row >= rowCount())
-        return;
-    // The row numbers of every row below it change with it, so the rows are shown anew.
+void ResultModel::removeBets(std::vector<int> rows) {
+    std::sort(rows.begin(), rows.end(), std::greater<>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    // The row numbers of every row below a removed one change with it, so the rows are shown
+    // anew.
     beginResetModel();
-    results_.erase(results_.begin() + row);
+    for (int row : rows)
+        if (row >= 0 && row < rowCount())
+            results_.erase(results_.begin() + row);
     endResetModel();
 }
 
@@ -57,6 +63,7 @@ QVariant ResultModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return index.column() == 0 ? QVariant(index.row() + 1) : QVariant(betText(r.number));
     case Qt::BackgroundRole: return index.column() == 1 ? QVariant(shade(r.failures)) : QVariant();
+    case Qt::ForegroundRole: return index.column() == 1 ? QVariant(textOn(r.failures)) : QVariant();
     case Qt::TextAlignmentRole: return QVariant(Qt::AlignCenter);
     default: return {};
     }
@@ -69,11 +76,17 @@ QVariant ResultModel::headerData(int section, Qt::Orientation orientation, int r
 }
 
 QColor ResultModel::shade(int failures) {
+    // Each step a clear change in lightness and hue, so that neighbours tell apart on any
+    // screen.
     static const std::array<QColor, 11> kShades = {
-        QColor(255, 255, 255), QColor(238, 238, 255), QColor(221, 221, 255), QColor(204, 204, 255),
-        QColor(187, 187, 255), QColor(170, 170, 255), QColor(153, 153, 255), QColor(136, 136, 255),
-        QColor(119, 119, 255), QColor(96, 96, 255),   QColor(68, 68, 255)};
+        QColor(255, 255, 255), QColor(255, 237, 160), QColor(254, 217, 118), QColor(254, 178, 76),
+        QColor(253, 141, 60),  QColor(252, 78, 42),   QColor(227, 26, 28),   QColor(189, 0, 38),
+        QColor(128, 0, 38),    QColor(84, 39, 143),   QColor(45, 0, 75)};
     return kShades[static_cast<std::size_t>(failureShade(failures))];
+}
+
+QColor ResultModel::textOn(int failures) {
+    return failureShade(failures) >= 6 ? QColor(Qt::white) : QColor(Qt::black);
 }
 
 } // namespace pentad::gui

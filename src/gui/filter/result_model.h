@@ -18,7 +18,8 @@ class ResultModel : public QAbstractTableModel {
 
     void setResults(std::vector<pentad::filter::FilterResult> results);
     void setBets(const std::vector<int>& bets); // no failures
-    void removeBet(int row);
+    // Removes the rows (any order, repeats allowed).
+    void removeBets(std::vector<int> rows);
 
     const std::vector<pentad::filter::FilterResult>& results() const { return results_; }
     std::vector<int> bets() const;
@@ -28,8 +29,10 @@ class ResultModel : public QAbstractTableModel {
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    // The eleven shades by failure count (index 0 is white).
+    // The eleven shades by failure count (index 0 is white), light yellow to deep red; the
+    // text on them is black or, on the dark ones, white.
     static QColor shade(int failures);
+    static QColor textOn(int failures);
 
   private:
     std::vector<pentad::filter::FilterResult> results_;

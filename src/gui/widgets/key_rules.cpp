@@ -1,15 +1,27 @@
 #include "gui/widgets/key_rules.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
+
+#include <memory>
 
 namespace pentad::gui {
 
 using pentad::filter::acceptsTyping;
 using pentad::filter::KeyRule;
+using pentad::filter::refusedPasteText;
+
+PasteRefusals& PasteRefusals::instance() {
+    static PasteRefusals refusals;
+    return refusals;
+}
 
 KeyRuleValidator::KeyRuleValidator(QLineEdit* field, KeyRule rule)
     : QValidator(field), field_(field), rule_(rule), last_(field->text()) {
@@ -34,12 +46,12 @@ QValidator::State KeyRuleValidator::validate(QString& input, int&) const {
     if (!field_->isModified())
         return Intermediate;
     if (inserted.size() > 1) // a refused key says nothing
-        Q_EMIT const_cast<KeyRuleValidator*>(this)->pasteRefused(
-            pentad::filter::refusedPasteText(rule_));
+        Q_EMIT PasteRefusals::instance().refused(refusedPasteText(rule_));
     return Invalid;
 }
 
-KeyRuleFilter::KeyRuleFilter(QObject* memo, KeyRule rule) : QObject(memo), rule_(rule) {}
+KeyRuleFilter::KeyRuleFilter(QPlainTextEdit* memo, KeyRule rule)
+    : QObject(memo), memo_(memo), rule_(rule) {}
 
 KeyRuleValidator* KeyRuleFilter::install(QLineEdit* field, KeyRule rule) {
     auto* validator = new KeyRuleValidator(field, rule);
@@ -48,19 +60,51 @@ KeyRuleValidator* KeyRuleFilter::install(QLineEdit* field, KeyRule rule) {
 }
 
 void KeyRuleFilter::install(QPlainTextEdit* memo, KeyRule rule) {
-    memo->installEventFilter(new KeyRuleFilter(memo, rule));
+    auto* filter = new KeyRuleFilter(memo, rule);
+    memo->installEventFilter(filter);
+    memo->viewport()->installEventFilter(filter); // drops and the context menu arrive there
+}
+
+bool KeyRuleFilter::takes(QString text) const {
+    text.remove(u'\n').remove(u'\r');
+    if (acceptsTyping(rule_, QString(), text))
+        return true;
+    Q_EMIT PasteRefusals::instance().refused(refusedPasteText(rule_));
+    return false;
+}
+
+void KeyRuleFilter::showContextMenu(const QPoint& globalPos) {
+    const std::unique_ptr<QMenu> menu(memo_->createStandardContextMenu());
+    // Qt names the item only by its text, "&Paste" in the language loaded.
+    const QString pasteText = QCoreApplication::translate("QWidgetTextControl", "&Paste");
+    for (QAction* item : menu->actions())
+        if (item->text().startsWith(pasteText)) {
+            disconnect(item, &QAction::triggered, nullptr, nullptr);
+            connect(item, &QAction::triggered, memo_, [this] {
+                if (takes(QApplication::clipboard()->text()))
+                    memo_->paste();
+            });
+        }
+    menu->exec(globalPos);
 }
 
 bool KeyRuleFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return QObject::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->matches(QKeySequence::Paste))
-        return !acceptsTyping(rule_, QString(), QApplication::clipboard()->text());
-    const QString typed = key->text();
-    if (typed.isEmpty() || !typed.front().isPrint())
-        return false; // Backspace, Delete, Enter, arrows and the like
-    return !acceptsTyping(rule_, QString(), typed);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Paste))
+            return !takes(QApplication::clipboard()->text());
+        const QString typed = key->text();
+        if (typed.isEmpty() || !typed.front().isPrint())
+            return false; // Backspace, Delete, Enter, arrows and the like
+        return !acceptsTyping(rule_, QString(), typed);
+    }
+    case QEvent::Drop: return !takes(static_cast<QDropEvent*>(event)->mimeData()->text());
+    case QEvent::ContextMenu:
+        showContextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    default: return QObject::eventFilter(watched, event);
+    }
 }
 
 } // namespace pentad::gui

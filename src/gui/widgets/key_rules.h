@@ -10,6 +10,18 @@ class QPlainTextEdit;
 
 namespace pentad::gui {
 
+// Where every refused paste or drop is told, whichever field or dialog it was in: the bet
+// filter passes it on to the status bar.
+class PasteRefusals : public QObject {
+    Q_OBJECT
+  public:
+    static PasteRefusals& instance();
+
+  Q_SIGNALS:
+    // More than one character was to go in (a paste or a drop) and the rule refused it.
+    void refused(const QString& why);
+};
+
 // A field's typing rule as a validator, so that every way text enters it (typing, Ctrl+V,
 // the context menu, drag and drop) meets the same rule: what goes in is checked as typed
 // after the rest of the text. Removing text is an editing key and always passes.
@@ -18,10 +30,6 @@ class KeyRuleValidator : public QValidator {
   public:
     KeyRuleValidator(QLineEdit* field, pentad::filter::KeyRule rule);
     State validate(QString& input, int& pos) const override;
-
-  Q_SIGNALS:
-    // More than one character was to go in (a paste or a drop) and the rule refused it.
-    void pasteRefused(const QString& why);
 
   private:
     QLineEdit* field_;
@@ -34,15 +42,22 @@ class KeyRuleFilter : public QObject {
     Q_OBJECT
   public:
     static KeyRuleValidator* install(QLineEdit* field, pentad::filter::KeyRule rule);
-    // Rules that do not look at the text: keys outside the rule are dropped, and so is a
-    // paste holding such characters.
+    // Rules that do not look at the text, on a memo of lines: keys outside the rule are
+    // dropped, and so is a paste (Ctrl+V or the context menu) or a drop holding such
+    // characters; line breaks pass.
     static void install(QPlainTextEdit* memo, pentad::filter::KeyRule rule);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    KeyRuleFilter(QObject* memo, pentad::filter::KeyRule rule);
+    KeyRuleFilter(QPlainTextEdit* memo, pentad::filter::KeyRule rule);
+    // Whether the memo takes the text; a refusal is told.
+    bool takes(QString text) const;
+    // The memo's context menu, its Paste checked like Ctrl+V.
+    void showContextMenu(const QPoint& globalPos);
+
+    QPlainTextEdit* memo_;
     pentad::filter::KeyRule rule_;
 };
 

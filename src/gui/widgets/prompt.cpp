@@ -1,5 +1,6 @@
 #include "gui/widgets/prompt.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -19,6 +20,11 @@ struct Script {
 Script& scriptState() {
     static Script s;
     return s;
+}
+
+// The folder a file dialog opens in, made when missing; empty (Qt's choice) when it cannot be.
+QString startFolder(const QString& directory) {
+    return !directory.isEmpty() && QDir().mkpath(directory) ? directory : QString();
 }
 
 QString nextScriptedFileName() {
@@ -48,18 +54,19 @@ bool confirm(QWidget* parent, const QString& text) {
     return box.exec() == QMessageBox::Ok;
 }
 
-QString openFileName(QWidget* parent, const QString& title, const QString& filter) {
+QString openFileName(QWidget* parent, const QString& title, const QString& filter,
+                     const QString& directory) {
     if (scriptState().enabled)
         return nextScriptedFileName();
-    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+    return QFileDialog::getOpenFileName(parent, title, startFolder(directory), filter);
 }
 
 QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
-                     QString* selectedFilter) {
+                     QString* selectedFilter, const QString& directory) {
     if (scriptState().enabled)
         return nextScriptedFileName();
-    return QFileDialog::getSaveFileName(parent, title, QString(), filter, selectedFilter,
-                                        QFileDialog::DontConfirmOverwrite);
+    return QFileDialog::getSaveFileName(parent, title, startFolder(directory), filter,
+                                        selectedFilter, QFileDialog::DontConfirmOverwrite);
 }
 
 QString withExtension(const QString& path, const QString& extension) {

@@ -15,10 +15,12 @@ namespace Prompt {
 void info(QWidget* parent, const QString& text);
 bool confirm(QWidget* parent, const QString& text); // OK = true, Cancel = false
 
-QString openFileName(QWidget* parent, const QString& title, const QString& filter);
+// The dialogs open in `directory` (made when missing), or where the last one was left.
+QString openFileName(QWidget* parent, const QString& title, const QString& filter,
+                     const QString& directory = QString());
 // `selectedFilter` (optional) names the filter shown first and returns the one chosen.
 QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
-                     QString* selectedFilter = nullptr);
+                     QString* selectedFilter = nullptr, const QString& directory = QString());
 // The chosen name with the extension ("csv") appended when it has none.
 QString withExtension(const QString& path, const QString& extension);
 // True when the file does not exist yet or the user agrees to replace it.
