@@ -1,13 +1,14 @@
 #include "report_commands.h"
 
 #include "cli_options.h"
+#include "query_commands.h"
+#include "report_output.h"
 
 #include "core/analysis/advanced_report.h"
 #include "core/analysis/basic_report.h"
 #include "core/analysis/cold_search.h"
 #include "core/analysis/omission_report.h"
 #include "core/analysis/report_catalogue.h"
-#include "core/analysis/table_file.h"
 #include "core/store/draw_store.h"
 
 #include <QStringList>
@@ -23,56 +24,11 @@ const char* const kReportUsage =
     "[--csv FILE]\n"
     "      pentad-cli report omission --view CODE [--from P] [--to P] [--sort K] [--csv FILE]\n"
     "      pentad-cli report cold [--from P] [--to P] [--cool SPEC] [--csv FILE]\n"
-    "      pentad-cli report advanced --view CODE [--from P] [--to P] [--csv FILE]";
+    "      pentad-cli report advanced --view CODE [--from P] [--to P] [--csv FILE]\n"
+    "      pentad-cli report query [--from P] [--to P] [--sum T] [--tail T] [--odd T] [--big T]\n"
+    "                              [--relation all|any] [--csv FILE]";
 
-using Options = std::map<QString, QString>;
-
-// The report's table file with --csv, else the table on the output.
-int writeTable(CliContext& context, const Options& options, const analysis::Table& table) {
-    const auto csv = options.find(QStringLiteral("--csv"));
-    if (csv == options.end()) {
-        printTable(context.out, table);
-        return kExitOk;
-    }
-    QString error;
-    if (!analysis::saveTableFile(table, csv->second, &error)) {
-        context.err << error << Qt::endl;
-        return kExitFailed;
-    }
-    return kExitOk;
-}
-
-// --from and --to, each defaulting to the panel's default selection.
-std::optional<store::PeriodRange> rangeOf(const store::DrawStore& store, store::RangePair pair,
-                                          const Options& options, QString* message) {
-    const QStringList periods = store.periodTextsOldestFirst();
-    const auto defaults = store::defaultSelection(pair, periods);
-    const auto given = [&](const char* name, int fallback) {
-        const auto it = options.find(QString::fromLatin1(name));
-        return it != options.end() ? it->second : periods.value(fallback);
-    };
-    return store::rangeFromTexts(given("--from", defaults.start), given("--to", defaults.end),
-                                 message);
-}
-
-int refused(CliContext& context, const QString& message) {
-    context.err << message << Qt::endl;
-    return kExitFailed;
-}
-
-// Opens the store and writes the table `build` makes of the pair's range, or its refusal.
-template <class Build>
-int reportOverRange(CliContext& context, const Options& options, store::RangePair pair,
-                    Build build) {
-    store::DrawStore store;
-    if (!openStore(context, store))
-        return kExitFailed;
-    QString message;
-    const auto range = rangeOf(store, pair, options, &message);
-    const std::optional<analysis::Table> table =
-        range ? build(store, *range, &message) : std::nullopt;
-    return table ? writeTable(context, options, *table) : refused(context, message);
-}
+const char* const kPrintUsage = "用法：pentad-cli print --view CODE [--from P] [--to P] --pdf FILE";
 
 // The --view code when it names a view of the panel; otherwise it says so.
 std::optional<int> viewCode(CliContext& context, Options& options, app::PanelCode panel) {
@@ -111,7 +67,7 @@ int runBasic(CliContext& context, Options& options) {
         }
     }
     return reportOverRange(
-        context, options, store::RangePair::Basic,
+        context, options, store::RangePair::Basic, analysis::reportView(*code)->caption,
         [&](const store::DrawStore& store, const store::PeriodRange& range, QString* message) {
             return analysis::buildBasicReport(store, range, basic, message);
         });
@@ -131,7 +87,7 @@ int runOmission(CliContext& context, Options& options) {
         }
     }
     return reportOverRange(
-        context, options, store::RangePair::Omission,
+        context, options, store::RangePair::Omission, analysis::reportView(*code)->caption,
         [&](const store::DrawStore& store, const store::PeriodRange& range, QString*) {
             const auto draws = store.range(range.from, range.to, store::Order::NewestFirst);
             return analysis::buildOmissionReport(draws, *code,
@@ -144,7 +100,7 @@ int runAdvanced(CliContext& context, Options& options) {
     if (!code)
         return kExitUsage;
     return reportOverRange(
-        context, options, store::RangePair::Advanced,
+        context, options, store::RangePair::Advanced, analysis::reportView(*code)->caption,
         [&](const store::DrawStore& store, const store::PeriodRange& range, QString* message) {
             return analysis::buildAdvancedReport(store, range, *code, message);
         });
@@ -180,7 +136,7 @@ int runCold(CliContext& context, Options& options) {
         return kExitUsage;
     }
     return reportOverRange(
-        context, options, store::RangePair::Cool,
+        context, options, store::RangePair::Cool, QStringLiteral("冷态查询"),
         [&](const store::DrawStore& store, const store::PeriodRange& range, QString* message) {
             const auto draws = store.range(range.from, range.to, store::Order::NewestFirst);
             return analysis::searchColdItems(draws, *conditions, message);
@@ -202,6 +158,10 @@ int runReport(CliContext& context) {
          {runOmission, {"--view", "--from", "--to", "--sort", "--csv"}, true}},
         {QStringLiteral("cold"), {runCold, {"--from", "--to", "--cool", "--csv"}, false}},
         {QStringLiteral("advanced"), {runAdvanced, {"--view", "--from", "--to", "--csv"}, true}},
+        {QStringLiteral("query"),
+         {runQuery,
+          {"--from", "--to", "--sum", "--tail", "--odd", "--big", "--relation", "--csv"},
+          false}},
     };
     const auto kind = kinds.find(context.args.value(0));
     Options options;
@@ -215,4 +175,31 @@ int runReport(CliContext& context) {
         return kExitUsage;
     }
     return kind->second.run(context, options);
+}
+
+// The whole table of a basic, omission or advanced view, as "打印所有纪录" prints it.
+int runPrint(CliContext& context) {
+    Options options;
+    if (!parseOptions(context.args,
+                      {QStringLiteral("--view"), QStringLiteral("--from"), QStringLiteral("--to"),
+                       QStringLiteral("--pdf")},
+                      &options) ||
+        !options.contains(QStringLiteral("--view")) || !options.contains(QStringLiteral("--pdf"))) {
+        context.err << kPrintUsage << Qt::endl;
+        return kExitUsage;
+    }
+    const std::map<app::PanelCode, int (*)(CliContext&, Options&)> printable = {
+        {app::PanelCode::GridData, runBasic},
+        {app::PanelCode::Miss, runOmission},
+        {app::PanelCode::Ad, runAdvanced},
+    };
+    bool ok = false;
+    const analysis::ReportView* view =
+        analysis::reportView(options[QStringLiteral("--view")].toInt(&ok));
+    const auto run = ok && view ? printable.find(view->panel) : printable.end();
+    if (run == printable.end()) {
+        context.err << "没有可打印的表格：" << options[QStringLiteral("--view")] << Qt::endl;
+        return kExitUsage;
+    }
+    return run->second(context, options);
 }

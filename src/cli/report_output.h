@@ -1,0 +1,41 @@
+#pragma once
+
+#include "cli_context.h"
+
+#include "core/analysis/table.h"
+#include "core/store/draw_store.h"
+#include "core/store/period_range.h"
+
+#include <QString>
+
+#include <map>
+#include <optional>
+
+// What the report commands share: the range options and where a table goes.
+using Options = std::map<QString, QString>;
+
+// The table as a PDF printout with --pdf, as a table file with --csv, else on the output.
+// `title` heads the printout.
+int writeTable(CliContext& context, const Options& options, const pentad::analysis::Table& table,
+               const QString& title);
+
+// --from and --to, each defaulting to the panel's default selection.
+std::optional<pentad::store::PeriodRange> rangeOf(const pentad::store::DrawStore& store,
+                                                  pentad::store::RangePair pair,
+                                                  const Options& options, QString* message);
+
+int refused(CliContext& context, const QString& message);
+
+// Opens the store and writes the table `build` makes of the pair's range, or its refusal.
+template <class Build>
+int reportOverRange(CliContext& context, const Options& options, pentad::store::RangePair pair,
+                    const QString& title, Build build) {
+    pentad::store::DrawStore store;
+    if (!openStore(context, store))
+        return kExitFailed;
+    QString message;
+    const auto range = rangeOf(store, pair, options, &message);
+    const std::optional<pentad::analysis::Table> table =
+        range ? build(store, *range, &message) : std::nullopt;
+    return table ? writeTable(context, options, *table, title) : refused(context, message);
+}
