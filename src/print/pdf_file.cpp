@@ -19,7 +19,7 @@ bool saveTablePdf(const analysis::Table& table, const QString& title, const QStr
         pdf.setResolution(300);
         pdf.setTitle(title);
         pdf.setCreator(product::kTitle);
-        setUpReportPage(pdf, QPageLayout::Portrait);
+        setUpReportPage(pdf, orientationFor(table));
         paintTable(pdf, table, title);
     }
     return text::writeFileAtomically(path, bytes.data(), error);

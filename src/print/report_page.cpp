@@ -1,7 +1,6 @@
 #include "print/report_page.h"
 
 #include <QDateTime>
-#include <QMarginsF>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -9,7 +8,7 @@
 namespace pentad::print {
 
 void setUpReportPage(QPagedPaintDevice& device, QPageLayout::Orientation orientation) {
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(7, 7, 7, 15),
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, kReportMargins,
                                      QPageLayout::Millimeter));
 }
 

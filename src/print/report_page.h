@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QMarginsF>
 #include <QPageLayout>
 
 class QPagedPaintDevice;
@@ -8,6 +9,9 @@ class QPagedPaintDevice;
 // The page every printout of the program uses: A4 with margins of 7 mm left, right and top
 // and 15 mm at the foot, and a font that carries the Chinese texts.
 namespace pentad::print {
+
+// Left, top, right, bottom in millimetres.
+inline const QMarginsF kReportMargins{7, 7, 7, 15};
 
 void setUpReportPage(QPagedPaintDevice& device, QPageLayout::Orientation orientation);
 

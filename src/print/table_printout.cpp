@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
+#include <QPageSize>
 #include <QPainter>
 
 #include <algorithm>
@@ -149,6 +150,13 @@ class TablePainter {
 
 void paintTable(QPagedPaintDevice& device, const analysis::Table& table, const QString& title) {
     TablePainter(device, table).paint(title);
+}
+
+QPageLayout::Orientation orientationFor(const analysis::Table& table) {
+    const QPageLayout portrait(QPageSize(QPageSize::A4), QPageLayout::Portrait, kReportMargins,
+                              QPageLayout::Millimeter);
+    const qreal width = portrait.paintRectPixels(static_cast<int>(kScreenDpi)).width();
+    return layoutColumns(table).total > width ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
 } // namespace pentad::print

@@ -2,6 +2,7 @@
 
 #include "core/analysis/table.h"
 
+#include <QPageLayout>
 #include <QString>
 
 class QPagedPaintDevice;
@@ -13,5 +14,8 @@ namespace pentad::print {
 // and the closing label after the last row, and the print time and page number at the foot.
 // A table wider than the page is scaled down to fit; its page layout is the device's.
 void paintTable(QPagedPaintDevice& device, const analysis::Table& table, const QString& title);
+
+// Landscape for a table wider than a portrait page, so that it needs less scaling.
+QPageLayout::Orientation orientationFor(const analysis::Table& table);
 
 } // namespace pentad::print

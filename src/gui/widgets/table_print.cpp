@@ -29,7 +29,7 @@ void preview(QWidget* parent, const QString& title, QPageLayout::Orientation ori
 } // namespace
 
 void previewTable(QWidget* parent, const analysis::Table& table, const QString& title) {
-    preview(parent, title, QPageLayout::Portrait,
+    preview(parent, title, print::orientationFor(table),
             [&](QPrinter& printer) { print::paintTable(printer, table, title); });
 }
 
