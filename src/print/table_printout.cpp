@@ -4,8 +4,8 @@
 #include "print/report_page.h"
 
 #include <QFontMetricsF>
-#include <QPagedPaintDevice>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
@@ -154,7 +154,7 @@ void paintTable(QPagedPaintDevice& device, const analysis::Table& table, const Q
 
 QPageLayout::Orientation orientationFor(const analysis::Table& table) {
     const QPageLayout portrait(QPageSize(QPageSize::A4), QPageLayout::Portrait, kReportMargins,
-                              QPageLayout::Millimeter);
+                               QPageLayout::Millimeter);
     const qreal width = portrait.paintRectPixels(static_cast<int>(kScreenDpi)).width();
     return layoutColumns(table).total > width ? QPageLayout::Landscape : QPageLayout::Portrait;
 }

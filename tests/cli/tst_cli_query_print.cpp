@@ -9,7 +9,9 @@ class TestCliQueryPrint : public QObject {
     Q_OBJECT
     QTemporaryDir home_;
 
-    CliRun cli(const QStringList& args) { return runCli(QStringList{"--home", home_.path()} + args); }
+    CliRun cli(const QStringList& args) {
+        return runCli(QStringList{"--home", home_.path()} + args);
+    }
 
   private Q_SLOTS:
     void initTestCase() {
@@ -33,8 +35,7 @@ class TestCliQueryPrint : public QObject {
             << QStringList{"2013002", "2013005"} << "目前遗漏：0";
         QTest::newRow("all odd or a 7 last")
             << QStringList{"--odd", "54321|5;", "--big", "1|1;", "--relation", "any"}
-            << QStringList{"2013001", "2013002", "2013003", "2013004", "2013005"}
-            << "目前遗漏：0";
+            << QStringList{"2013001", "2013002", "2013003", "2013004", "2013005"} << "目前遗漏：0";
         QTest::newRow("nothing ticked") << QStringList{} << QStringList{} << "目前遗漏：5";
     }
     void query() {
@@ -61,8 +62,9 @@ class TestCliQueryPrint : public QObject {
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = file.readAll().split('\n');
         QCOMPARE(lines[0].count(','), 6);
-        QCOMPARE(lines[1], QByteArray("\"2013002\",\"99999\",\"0\",\"12345\",\"00007\",\"和:07   \",\r")
-                               .replace("和", QByteArray("\xba\xcd")));
+        QCOMPARE(lines[1],
+                 QByteArray("\"2013002\",\"99999\",\"0\",\"12345\",\"00007\",\"和:07   \",\r")
+                     .replace("和", QByteArray("\xba\xcd")));
     }
 
     void refusesAnUnknownRelation() {

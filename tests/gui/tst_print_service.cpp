@@ -61,8 +61,10 @@ class TestPrintService : public QObject {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("written");
         QTest::addColumn<QByteArray>("magic");
-        QTest::newRow("no extension gets .bmp") << "trend" << "trend.bmp" << QByteArray("BM");
-        QTest::newRow("a .png name") << "trend.png" << "trend.png" << QByteArray("\x89PNG");
+        QTest::newRow("no extension gets .bmp") << "trend"
+                                                << "trend.bmp" << QByteArray("BM");
+        QTest::newRow("a .png name") << "trend.png"
+                                     << "trend.png" << QByteArray("\x89PNG");
     }
     void savesAChartAsAPicture() {
         QFETCH(QString, chosen);

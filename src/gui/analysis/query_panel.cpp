@@ -73,7 +73,8 @@ QWidget* QueryPanel::makeConditionPage() {
         row.box = named(new QCheckBox(QString::fromUtf8(spec.caption), page),
                         QStringLiteral("chk") + name);
         row.field = named(new QLineEdit(page), QStringLiteral("txt") + name);
-        row.button = named(new QPushButton(QStringLiteral("设置"), page), QStringLiteral("cmd") + name);
+        row.button =
+            named(new QPushButton(QStringLiteral("设置"), page), QStringLiteral("cmd") + name);
         KeyRuleFilter::install(row.field, filter::KeyRule::DigitsComma);
         for (QWidget* w : {static_cast<QWidget*>(row.field), static_cast<QWidget*>(row.button)}) {
             w->setEnabled(false);
@@ -102,7 +103,8 @@ QWidget* QueryPanel::makeSettings() {
 
     auto* relation = new QGroupBox(QStringLiteral(" 多个查询条件的关系 "), box);
     auto* relationRow = new QHBoxLayout(relation);
-    rdoCXGX1_ = named(new QRadioButton(QStringLiteral("交集"), relation), QStringLiteral("rdoCXGX1"));
+    rdoCXGX1_ =
+        named(new QRadioButton(QStringLiteral("交集"), relation), QStringLiteral("rdoCXGX1"));
     rdoCXGX1_->setChecked(true);
     relationRow->addWidget(rdoCXGX1_);
     relationRow->addWidget(
@@ -163,8 +165,8 @@ void QueryPanel::cmdCXClick() {
         return;
     }
     analysis::HistoryQuery query;
-    query.relation = rdoCXGX1_->isChecked() ? analysis::QueryRelation::All
-                                            : analysis::QueryRelation::Any;
+    query.relation =
+        rdoCXGX1_->isChecked() ? analysis::QueryRelation::All : analysis::QueryRelation::Any;
     for (std::size_t i = 0; i < conditions_.size(); ++i)
         if (conditions_[i].box->isChecked())
             query.conditions.push_back({kConditions[i].quantity, conditions_[i].field->text()});

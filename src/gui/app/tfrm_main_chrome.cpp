@@ -12,7 +12,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-
 namespace pentad::gui {
 
 void TfrmMain::buildToolBar() {

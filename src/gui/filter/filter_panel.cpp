@@ -285,8 +285,9 @@ void FilterPanel::generateSets(filter::ClassFamily family) {
 std::optional<PrintTarget> FilterPanel::printTarget(PrintScope scope) const {
     if (scope != PrintScope::AllRecords)
         return std::nullopt;
-    return TablePrint{analysis::groupedBets(results_->bets(), labSCount_->text(), labSCost_->text()),
-                      QStringLiteral("投注过滤结果")};
+    return TablePrint{
+        analysis::groupedBets(results_->bets(), labSCount_->text(), labSCost_->text()),
+        QStringLiteral("投注过滤结果")};
 }
 
 std::optional<QString> FilterPanel::emptyNotice() const {

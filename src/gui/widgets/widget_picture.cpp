@@ -11,8 +11,7 @@ QImage widgetPicture(const QWidget& widget) {
     QImage picture(widget.size(), QImage::Format_RGB32);
     picture.fill(Qt::white);
     // Rendering reads the widget; it is not changed.
-    const_cast<QWidget&>(widget).render(&picture, QPoint(), QRegion(),
-                                        QWidget::DrawChildren);
+    const_cast<QWidget&>(widget).render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
     return picture;
 }
 
