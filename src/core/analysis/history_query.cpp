@@ -88,21 +88,17 @@ QString sumFeature(const store::Draw& draw) {
     return QStringLiteral("和:%1   ").arg(sum, 2, 10, QLatin1Char('0'));
 }
 
-Table queryTable() {
-    Table table({{QStringLiteral("期号"), 52},
-                 {QStringLiteral("奖号"), 37, kPaleYellow},
-                 {QStringLiteral("遗漏"), 36},
-                 {QStringLiteral("上期奖号"), 54},
-                 {QStringLiteral("下期奖号"), 54},
-                 {QStringLiteral("下期特征"), 384}});
-    return table;
-}
-
 QString percent(double value, int decimals) {
     return QString::number(value, 'f', decimals) + QLatin1Char('%');
 }
 
 } // namespace
+
+std::vector<Column> queryColumns() {
+    return {{QStringLiteral("期号"), 52},     {QStringLiteral("奖号"), 37, kPaleYellow},
+            {QStringLiteral("遗漏"), 36},     {QStringLiteral("上期奖号"), 54},
+            {QStringLiteral("下期奖号"), 54}, {QStringLiteral("下期特征"), 384}};
+}
 
 std::vector<std::uint8_t> matchingNumbers(const HistoryQuery& query) {
     std::vector<std::uint8_t> matches(kNumbers, 0);
@@ -129,7 +125,7 @@ std::vector<std::uint8_t> matchingNumbers(const HistoryQuery& query) {
 QueryResult tabulateQuery(const std::vector<std::uint8_t>& matches,
                           std::span<const store::Draw> rangeOldestFirst,
                           std::optional<store::Draw> before) {
-    QueryResult result{queryTable(), {}};
+    QueryResult result{Table(queryColumns()), {}};
     Table& table = result.table;
     const int drawCount = static_cast<int>(rangeOldestFirst.size());
     int lastMatch = 0; // index from 1 of the last matching draw, 0 before the first

@@ -40,6 +40,9 @@ struct HistoryQuery {
 // Per number 00000..99999: 1 when it satisfies the query.
 std::vector<std::uint8_t> matchingNumbers(const HistoryQuery& query);
 
+// The columns of tsCX: 期号, 奖号, 遗漏, 上期奖号, 下期奖号, 下期特征.
+std::vector<Column> queryColumns();
+
 struct QueryResult {
     Table table;         // tsCX: one row per matching draw
     QStringList summary; // the lines of labCX1

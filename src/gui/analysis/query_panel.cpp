@@ -139,7 +139,7 @@ QWidget* QueryPanel::makeSummary() {
 }
 
 QWidget* QueryPanel::makeResults() {
-    model_->setTable(analysis::tabulateQuery({}, {}, std::nullopt).table);
+    model_->setTable(analysis::Table(analysis::queryColumns()));
     tsCX_ = makeReportGrid(this, QStringLiteral("tsCX"), model_, 16);
     applyColumns(tsCX_, model_->table());
     auto* pageCXResult = named(new QTabWidget(this), QStringLiteral("pageCXResult"));
