@@ -40,16 +40,17 @@ class TestQueryPanel : public QObject {
 
     void aConditionIsEditedOnlyWhileTicked() {
         fixture::PanelHarness<QueryPanel> h(home_.path());
-        auto* field = find<QLineEdit>(*h.panel, "txtCXHeWei");
-        QVERIFY(!field->isEnabled() && !find<QPushButton>(*h.panel, "cmdCXHeWei")->isEnabled());
-        find<QCheckBox>(*h.panel, "chkCXHeWei")->click();
+        auto* field = find<QLineEdit>(*h.panel, "txtCXSum");
+        QVERIFY(!field->isEnabled() && !find<QPushButton>(*h.panel, "cmdCXSum")->isEnabled());
+        find<QCheckBox>(*h.panel, "chkCXSum")->click();
         QVERIFY(field->isEnabled());
         QVERIFY(find<QRadioButton>(*h.panel, "rdoCXGX1")->isChecked());
 
+        // The query names its sum dialog "和值设置", not the filter's "和值设定".
         QString title;
-        fixture::withModalDialog([&] { find<QPushButton>(*h.panel, "cmdCXHeWei")->click(); },
+        fixture::withModalDialog([&] { find<QPushButton>(*h.panel, "cmdCXSum")->click(); },
                                  [&](QDialog& dialog) { title = dialog.windowTitle(); });
-        QCOMPARE(title, QStringLiteral("合值设定"));
+        QCOMPARE(title, QStringLiteral("和值设置"));
         QVERIFY(field->text().isEmpty()); // 取消 writes nothing
     }
 
