@@ -1,11 +1,13 @@
-// How long the omission views and the cold-state search take over the whole real history, as
-// the panels build them on a click.
+// How long the omission views, the cold-state search and the history query take over the
+// whole real history, as the panels build them on a click.
 
 #include "real_history.h"
 
 #include "core/analysis/cold_search.h"
+#include "core/analysis/history_query.h"
 #include "core/analysis/omission_report.h"
 #include "core/attributes/count_tables.h"
+#include "core/store/period_range.h"
 
 #include <QCoreApplication>
 
@@ -41,6 +43,26 @@ void BM_ColdSearch(benchmark::State& state) {
         benchmark::DoNotOptimize(analysis::searchColdItems(wholeHistory(), conditions, nullptr));
 }
 BENCHMARK(BM_ColdSearch)->Unit(benchmark::kMillisecond);
+
+// All four conditions ticked, each with two entries: the pass over the 100,000 numbers and
+// the table of the matching draws.
+void BM_HistoryQuery(benchmark::State& state) {
+    if (!bench::realHistory().loaded) {
+        state.SkipWithError("the real draw history is not here");
+        return;
+    }
+    using analysis::QueryQuantity;
+    const analysis::HistoryQuery query{
+        {{QueryQuantity::Sum, QStringLiteral("54321|18,19,20,21,22;531|9,10;")},
+         {QueryQuantity::Tail, QStringLiteral("54321|1,3,5;42|7;")},
+         {QueryQuantity::OddCount, QStringLiteral("54321|2,3;21|1;")},
+         {QueryQuantity::BigCount, QStringLiteral("54321|2,3;543|1,2;")}},
+        state.range(0) ? analysis::QueryRelation::Any : analysis::QueryRelation::All};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(analysis::queryHistory(bench::realHistory().store,
+                                                        store::PeriodRange{0, 9999999}, query));
+}
+BENCHMARK(BM_HistoryQuery)->ArgName("any")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -132,6 +132,6 @@ int runStatisticsChart(CliContext& context, ReportOptions& options) {
         draws, store.newestFirst(), QString::number(range->from), QString::number(range->to)};
     const chart::StatisticsView view = chart::buildStatisticsView(*code, statistics, *pair);
     if (const auto* table = std::get_if<analysis::Table>(&view))
-        return writeTable(context, options, *table);
+        return writeTable(context, options, *table, QStringLiteral("码号相生相克关系"));
     return writeChart(context, options, std::get<chart::Chart>(view));
 }

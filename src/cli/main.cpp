@@ -9,11 +9,13 @@
 #include "report_commands.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -41,18 +43,37 @@ const char* const kUsage =
     "  report stats --view CODE [--from P] [--to P] [--pair WQ] [--csv FILE]\n"
     "                统计分析图（CODE 34-45）的各点，或码号相生相克关系表（46，--pair 为码位\n"
     "                类型 WQ、WB ... SG、WW ... GG，万千百十个 = WQBSG）\n"
+    "  report query [--from P] [--to P] [--sum T] [--tail T] [--odd T] [--big T]\n"
+    "               [--relation all|any] [--csv FILE]\n"
+    "                历史查询：和值、合值、奇数个数、大数个数条件（如 --sum \"54321|45;\"），\n"
+    "                all 为交集（默认），any 为并集\n"
+    "  print --view CODE [--from P] [--to P] --pdf FILE\n"
+    "                把基本、遗漏或高级分析表格的全部纪录打印成 PDF 文件\n"
     "  filter --filter FILE.sfl [--with-failures] [--results FILE]\n"
     "                按过滤条件文件过滤投注号码\n";
+
+// "print" lays out pages with fonts, which needs the GUI application; it runs without any
+// display on the offscreen platform.
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "print") != 0)
+            continue;
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     pentad::app::keepLargeBlocksForReuse();
-    QCoreApplication app(argc, argv);
+    const auto app = makeApplication(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    QStringList args = app.arguments().mid(1);
+    QStringList args = app->arguments().mid(1);
     QString optionError;
     const QString homeOption = pentad::app::takeHomeOption(args, &optionError);
     if (!optionError.isEmpty() || args.isEmpty()) {
@@ -63,13 +84,10 @@ int main(int argc, char* argv[]) {
     }
 
     const std::map<QString, std::function<int(CliContext&)>> commands = {
-        {QStringLiteral("import"), runImport},
-        {QStringLiteral("draws"), runDraws},
-        {QStringLiteral("restore"), runRestore},
-        {QStringLiteral("download"), runDownload},
-        {QStringLiteral("calc"), runCalc},
-        {QStringLiteral("report"), runReport},
-        {QStringLiteral("filter"), runFilterCommand},
+        {QStringLiteral("import"), runImport},   {QStringLiteral("draws"), runDraws},
+        {QStringLiteral("restore"), runRestore}, {QStringLiteral("download"), runDownload},
+        {QStringLiteral("calc"), runCalc},       {QStringLiteral("report"), runReport},
+        {QStringLiteral("print"), runPrint},     {QStringLiteral("filter"), runFilterCommand},
     };
     const auto command = commands.find(args.takeFirst());
     if (command == commands.end()) {

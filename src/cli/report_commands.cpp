@@ -2,6 +2,7 @@
 
 #include "chart_commands.h"
 #include "cli_options.h"
+#include "query_commands.h"
 #include "report_output.h"
 
 #include "core/analysis/advanced_report.h"
@@ -27,26 +28,14 @@ const char* const kReportUsage =
     "      pentad-cli report advanced --view CODE [--from P] [--to P] [--csv FILE]\n"
     "      pentad-cli report trend --view CODE [--positions 12345] [--boxes 10101] "
     "[--divisor N] [--per-page N] [--csv FILE]\n"
-    "      pentad-cli report stats --view CODE [--from P] [--to P] [--pair WQ] [--csv FILE]";
+    "      pentad-cli report stats --view CODE [--from P] [--to P] [--pair WQ] [--csv FILE]\n"
+    "      pentad-cli report query [--from P] [--to P] [--sum T] [--tail T] [--odd T] [--big T]\n"
+    "                              [--relation all|any] [--csv FILE]";
 
-using Options = ReportOptions;
-
-// Opens the store and writes the table `build` makes of the pair's range, or its refusal.
-template <class Build>
-int reportOverRange(CliContext& context, const Options& options, store::RangePair pair,
-                    Build build) {
-    store::DrawStore store;
-    if (!openStore(context, store))
-        return kExitFailed;
-    QString message;
-    const auto range = rangeOf(store, pair, options, &message);
-    const std::optional<analysis::Table> table =
-        range ? build(store, *range, &message) : std::nullopt;
-    return table ? writeTable(context, options, *table) : refused(context, message);
-}
+const char* const kPrintUsage = "用法：pentad-cli print --view CODE [--from P] [--to P] --pdf FILE";
 
 // The --view code when it names a view of the panel; otherwise it says so.
-std::optional<int> viewCode(CliContext& context, Options& options, app::PanelCode panel) {
+std::optional<int> viewCode(CliContext& context, ReportOptions& options, app::PanelCode panel) {
     bool ok = false;
     const int code = options[QStringLiteral("--view")].toInt(&ok);
     const analysis::ReportView* view = ok ? analysis::reportView(code) : nullptr;
@@ -57,7 +46,7 @@ std::optional<int> viewCode(CliContext& context, Options& options, app::PanelCod
     return code;
 }
 
-int runBasic(CliContext& context, Options& options) {
+int runBasic(CliContext& context, ReportOptions& options) {
     const auto code = viewCode(context, options, app::PanelCode::GridData);
     if (!code)
         return kExitUsage;
@@ -78,13 +67,13 @@ int runBasic(CliContext& context, Options& options) {
         basic.ticked = *ticked;
     }
     return reportOverRange(
-        context, options, store::RangePair::Basic,
+        context, options, store::RangePair::Basic, analysis::reportView(*code)->caption,
         [&](const store::DrawStore& store, const store::PeriodRange& range, QString* message) {
             return analysis::buildBasicReport(store, range, basic, message);
         });
 }
 
-int runOmission(CliContext& context, Options& options) {
+int runOmission(CliContext& context, ReportOptions& options) {
     const auto code = viewCode(context, options, app::PanelCode::Miss);
     if (!code)
         return kExitUsage;
@@ -98,7 +87,7 @@ int runOmission(CliContext& context, Options& options) {
         }
     }
     return reportOverRange(
-        context, options, store::RangePair::Omission,
+        context, options, store::RangePair::Omission, analysis::reportView(*code)->caption,
         [&](const store::DrawStore& store, const store::PeriodRange& range, QString*) {
             const auto draws = store.range(range.from, range.to, store::Order::NewestFirst);
             return analysis::buildOmissionReport(draws, *code,
@@ -106,12 +95,12 @@ int runOmission(CliContext& context, Options& options) {
         });
 }
 
-int runAdvanced(CliContext& context, Options& options) {
+int runAdvanced(CliContext& context, ReportOptions& options) {
     const auto code = viewCode(context, options, app::PanelCode::Ad);
     if (!code)
         return kExitUsage;
     return reportOverRange(
-        context, options, store::RangePair::Advanced,
+        context, options, store::RangePair::Advanced, analysis::reportView(*code)->caption,
         [&](const store::DrawStore& store, const store::PeriodRange& range, QString* message) {
             return analysis::buildAdvancedReport(store, range, *code, message);
         });
@@ -138,7 +127,7 @@ std::optional<analysis::CoolConditions> coolConditions(const QString& spec) {
     return conditions;
 }
 
-int runCold(CliContext& context, Options& options) {
+int runCold(CliContext& context, ReportOptions& options) {
     auto conditions = std::optional(analysis::defaultCoolConditions());
     if (options.contains(QStringLiteral("--cool")))
         conditions = coolConditions(options[QStringLiteral("--cool")]);
@@ -147,7 +136,7 @@ int runCold(CliContext& context, Options& options) {
         return kExitUsage;
     }
     return reportOverRange(
-        context, options, store::RangePair::Cool,
+        context, options, store::RangePair::Cool, QStringLiteral("冷态查询"),
         [&](const store::DrawStore& store, const store::PeriodRange& range, QString* message) {
             const auto draws = store.range(range.from, range.to, store::Order::NewestFirst);
             return analysis::searchColdItems(draws, *conditions, message);
@@ -158,7 +147,7 @@ int runCold(CliContext& context, Options& options) {
 
 int runReport(CliContext& context) {
     struct Kind {
-        int (*run)(CliContext&, Options&);
+        int (*run)(CliContext&, ReportOptions&);
         std::vector<const char*> options;
         bool needsView;
     };
@@ -175,9 +164,13 @@ int runReport(CliContext& context) {
           true}},
         {QStringLiteral("stats"),
          {runStatisticsChart, {"--view", "--from", "--to", "--pair", "--csv"}, true}},
+        {QStringLiteral("query"),
+         {runQuery,
+          {"--from", "--to", "--sum", "--tail", "--odd", "--big", "--relation", "--csv"},
+          false}},
     };
     const auto kind = kinds.find(context.args.value(0));
-    Options options;
+    ReportOptions options;
     QStringList known;
     if (kind != kinds.end())
         for (const char* name : kind->second.options)
@@ -188,4 +181,31 @@ int runReport(CliContext& context) {
         return kExitUsage;
     }
     return kind->second.run(context, options);
+}
+
+// The whole table of a basic, omission or advanced view, as "打印所有纪录" prints it.
+int runPrint(CliContext& context) {
+    ReportOptions options;
+    if (!parseOptions(context.args,
+                      {QStringLiteral("--view"), QStringLiteral("--from"), QStringLiteral("--to"),
+                       QStringLiteral("--pdf")},
+                      &options) ||
+        !options.contains(QStringLiteral("--view")) || !options.contains(QStringLiteral("--pdf"))) {
+        context.err << kPrintUsage << Qt::endl;
+        return kExitUsage;
+    }
+    const std::map<app::PanelCode, int (*)(CliContext&, ReportOptions&)> printable = {
+        {app::PanelCode::GridData, runBasic},
+        {app::PanelCode::Miss, runOmission},
+        {app::PanelCode::Ad, runAdvanced},
+    };
+    bool ok = false;
+    const analysis::ReportView* view =
+        analysis::reportView(options[QStringLiteral("--view")].toInt(&ok));
+    const auto run = ok && view ? printable.find(view->panel) : printable.end();
+    if (run == printable.end()) {
+        context.err << "没有可打印的表格：" << options[QStringLiteral("--view")] << Qt::endl;
+        return kExitUsage;
+    }
+    return run->second(context, options);
 }

@@ -1,23 +1,27 @@
 #include "report_output.h"
 
 #include "cli_options.h"
+
 #include "core/analysis/table_file.h"
-#include "core/store/draw_store.h"
+#include "print/pdf_file.h"
 
 #include <QStringList>
 
 using namespace pentad;
 
-int writeTable(CliContext& context, const ReportOptions& options, const analysis::Table& table) {
+int writeTable(CliContext& context, const ReportOptions& options, const analysis::Table& table,
+               const QString& title) {
+    const auto pdf = options.find(QStringLiteral("--pdf"));
     const auto csv = options.find(QStringLiteral("--csv"));
-    if (csv == options.end()) {
+    if (pdf == options.end() && csv == options.end()) {
         printTable(context.out, table);
         return kExitOk;
     }
     QString error;
-    if (!analysis::saveTableFile(table, csv->second, &error))
-        return refused(context, error);
-    return kExitOk;
+    const bool written = pdf != options.end()
+                             ? print::saveTablePdf(table, title, pdf->second, &error)
+                             : analysis::saveTableFile(table, csv->second, &error);
+    return written ? kExitOk : refused(context, error);
 }
 
 std::optional<store::PeriodRange> rangeOf(const store::DrawStore& store, store::RangePair pair,

@@ -3,6 +3,7 @@
 #include "cli_context.h"
 
 #include "core/analysis/table.h"
+#include "core/store/draw_store.h"
 #include "core/store/period_range.h"
 
 #include <QString>
@@ -11,17 +12,14 @@
 #include <map>
 #include <optional>
 
-namespace pentad::store {
-class DrawStore;
-}
-
 // What the report commands share: their options, the range they read, the positions they
 // analyse and how a table or a refusal leaves the program.
 using ReportOptions = std::map<QString, QString>;
 
-// The report's table file with --csv, else the table on the output.
+// The table as a PDF printout with --pdf, as a table file with --csv, else on the output.
+// `title` heads the printout.
 int writeTable(CliContext& context, const ReportOptions& options,
-               const pentad::analysis::Table& table);
+               const pentad::analysis::Table& table, const QString& title);
 
 // --from and --to, each defaulting to the panel's default selection.
 std::optional<pentad::store::PeriodRange> rangeOf(const pentad::store::DrawStore& store,
@@ -34,3 +32,17 @@ int refused(CliContext& context, const QString& message);
 // --positions: the positions 1 (万) .. 5 (个) named; nothing (having said so) for another
 // character.
 std::optional<std::array<bool, 5>> positionsOf(CliContext& context, const QString& digits);
+
+// Opens the store and writes the table `build` makes of the pair's range, or its refusal.
+template <class Build>
+int reportOverRange(CliContext& context, const ReportOptions& options,
+                    pentad::store::RangePair pair, const QString& title, Build build) {
+    pentad::store::DrawStore store;
+    if (!openStore(context, store))
+        return kExitFailed;
+    QString message;
+    const auto range = rangeOf(store, pair, options, &message);
+    const std::optional<pentad::analysis::Table> table =
+        range ? build(store, *range, &message) : std::nullopt;
+    return table ? writeTable(context, options, *table, title) : refused(context, message);
+}

@@ -1,8 +1,8 @@
 #include "core/tools/bet_plan.h"
 #include "gui/tools/tfrm_tou_zi.h"
 #include "gui/widgets/prompt.h"
-#include "gui/widgets/table_print.h"
 #include "gui_fixture.h"
+#include "print/table_printout.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -150,7 +150,8 @@ class TestCalculatorDialog : public QObject {
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath("plan.pdf"));
-        printTable(&printer, tools::betPlanTable(tools::computeBetPlan({})), "倍投计算");
+        pentad::print::paintTable(printer, tools::betPlanTable(tools::computeBetPlan({})),
+                                  "倍投计算");
         QFile pdf(dir.filePath("plan.pdf"));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.readAll().startsWith("%PDF"));

@@ -27,6 +27,8 @@ using namespace pentad::gui;
 using app::PanelCode;
 using fixture::find;
 
+Q_DECLARE_METATYPE(pentad::app::PanelCode)
+
 namespace {
 
 // A data home whose store holds every period of the given years up to the given sequence.
@@ -212,26 +214,42 @@ class TestMainWindow : public QObject {
         QCOMPARE(builds.count(), 0);
     }
 
-    void menuItemsOfMissingWorkAreDisabled() {
+    void menuItemsAreEnabled() {
         QTemporaryDir home;
         TfrmMain window{app::DataPaths(home.path())};
-        for (const char* name : {"mnuPrintNow"})
-            QVERIFY2(!find<QAction>(window, name)->isEnabled(), name);
         for (const char* name :
              {"mnuClose", "mnuGD", "mnuSelect", "munOpenResult", "mnuJiao", "mnuImport", "mnuAbout",
               "mnuInsert", "mnuChange", "mnuDataDown", "mnuSet", "mnuBeiTou"})
             QVERIFY2(find<QAction>(window, name)->isEnabled(), name);
         QCOMPARE(find<QToolButton>(window, "SBtnGridData")->toolTip(), QStringLiteral("表格分析"));
-        // "保存(&S)" follows the panel in front: only panels that can save enable it.
-        auto* lottery = find<QMenu>(window, "mnuLottery");
-        auto* save = find<QAction>(window, "mnuSave");
-        window.showPanel(PanelCode::Select);
-        Q_EMIT lottery->aboutToShow();
-        QVERIFY(!save->isEnabled());
-        window.showPanel(PanelCode::GridData);
-        Q_EMIT lottery->aboutToShow();
-        QVERIFY(save->isEnabled());
         QCOMPARE(find<QToolButton>(window, "SBCX")->text(), QStringLiteral("查  询"));
+    }
+
+    // "保存(&S)" and the print entries follow the panel in front.
+    void saveAndPrintFollowThePanel_data() {
+        QTest::addColumn<PanelCode>("panel");
+        QTest::addColumn<QList<bool>>("enabled"); // mnuSave, mnuPrint, mnuPrintNow, mnuPrintAll
+        QTest::newRow("basic analysis") << PanelCode::GridData << QList{true, true, true, true};
+        QTest::newRow("omission") << PanelCode::Miss << QList{true, true, true, true};
+        QTest::newRow("advanced") << PanelCode::Ad << QList{true, true, true, true};
+        QTest::newRow("cold state") << PanelCode::Cool << QList{true, true, false, true};
+        QTest::newRow("empty bet filter") << PanelCode::Select << QList{true, true, false, true};
+        QTest::newRow("history query") << PanelCode::CX << QList{false, false, false, false};
+    }
+    void saveAndPrintFollowThePanel() {
+        QFETCH(PanelCode, panel);
+        QFETCH(QList<bool>, enabled);
+        QTemporaryDir home;
+        TfrmMain window{app::DataPaths(home.path())};
+        window.showPanel(panel);
+        Q_EMIT find<QMenu>(window, "mnuLottery")->aboutToShow();
+        QList<bool> shown;
+        for (const char* name : {"mnuSave", "mnuPrint", "mnuPrintNow", "mnuPrintAll"}) {
+            QObject* item = find<QObject>(window, name);
+            shown << (qobject_cast<QMenu*>(item) ? qobject_cast<QMenu*>(item)->isEnabled()
+                                                 : qobject_cast<QAction*>(item)->isEnabled());
+        }
+        QCOMPARE(shown, enabled);
     }
 
     void importFromTheMenuRefillsTheSelectors() {

@@ -1,6 +1,7 @@
 #include "gui/analysis/advanced_panel.h"
 
 #include "core/analysis/advanced_report.h"
+#include "gui/analysis/grid_print.h"
 #include "gui/analysis/report_grid.h"
 #include "gui/analysis/view_radio_pages.h"
 #include "gui/panels/panel_context.h"
@@ -74,6 +75,10 @@ void AdvancedPanel::buildView(int code) {
 
 std::optional<TableToSave> AdvancedPanel::tableToSave() const {
     return TableToSave{model_->table(), QStringLiteral("保存高级分析表格")};
+}
+
+std::optional<PrintTarget> AdvancedPanel::printTarget(PrintScope scope) const {
+    return viewPrint(*this, *tsADGD_, model_->table(), scope);
 }
 
 } // namespace pentad::gui

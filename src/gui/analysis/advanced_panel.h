@@ -18,6 +18,7 @@ class AdvancedPanel : public ReportPanel {
     app::PanelCode code() const override { return app::PanelCode::Ad; }
     void buildView(int code) override;
     std::optional<TableToSave> tableToSave() const override;
+    std::optional<PrintTarget> printTarget(PrintScope scope) const override;
 
   private:
     QWidget* makeSettingsColumn();

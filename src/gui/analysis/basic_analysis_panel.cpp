@@ -3,6 +3,7 @@
 #include "core/analysis/basic_report.h"
 #include "core/analysis/report_catalogue.h"
 #include "core/analysis/table_file.h"
+#include "gui/analysis/grid_print.h"
 #include "gui/analysis/report_grid.h"
 #include "gui/analysis/view_radio_pages.h"
 #include "gui/panels/panel_context.h"
@@ -116,6 +117,10 @@ void BasicAnalysisPanel::EnableGDPositions(const analysis::ReportView& view) {
 
 std::optional<TableToSave> BasicAnalysisPanel::tableToSave() const {
     return TableToSave{model_->table(), QStringLiteral("保存基本分析表格")};
+}
+
+std::optional<PrintTarget> BasicAnalysisPanel::printTarget(PrintScope scope) const {
+    return viewPrint(*this, *tsGD_, model_->table(), scope);
 }
 
 } // namespace pentad::gui

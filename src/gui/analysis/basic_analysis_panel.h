@@ -28,6 +28,7 @@ class BasicAnalysisPanel : public ReportPanel {
     app::PanelCode code() const override { return app::PanelCode::GridData; }
     void buildView(int code) override;
     std::optional<TableToSave> tableToSave() const override;
+    std::optional<PrintTarget> printTarget(PrintScope scope) const override;
 
   private:
     QWidget* makeSettingsColumn();

@@ -1,6 +1,7 @@
 #include "gui/analysis/cold_panel.h"
 
 #include "core/analysis/cold_search.h"
+#include "gui/analysis/grid_print.h"
 #include "gui/analysis/report_grid.h"
 #include "gui/panels/panel_context.h"
 #include "gui/store/period_selectors.h"
@@ -98,6 +99,13 @@ void ColdPanel::cmdCSBeginClick() {
 
 std::optional<TableToSave> ColdPanel::tableToSave() const {
     return TableToSave{model_->table(), QStringLiteral("保存冷态查询表格")};
+}
+
+// The search lists every row it found; only the whole list is printed.
+std::optional<PrintTarget> ColdPanel::printTarget(PrintScope scope) const {
+    if (scope != PrintScope::AllRecords)
+        return std::nullopt;
+    return gridPrint(*tsCoolGD_, model_->table(), scope, QStringLiteral("冷态查询"));
 }
 
 } // namespace pentad::gui

@@ -19,6 +19,7 @@ class ColdPanel : public Panel {
 
     app::PanelCode code() const override { return app::PanelCode::Cool; }
     std::optional<TableToSave> tableToSave() const override;
+    std::optional<PrintTarget> printTarget(PrintScope scope) const override;
 
   private:
     QWidget* makeConditions();

@@ -1,5 +1,6 @@
 #include "gui/analysis/omission_panel.h"
 
+#include "gui/analysis/grid_print.h"
 #include "gui/analysis/report_grid.h"
 #include "gui/analysis/view_radio_pages.h"
 #include "gui/panels/panel_context.h"
@@ -113,6 +114,10 @@ void OmissionPanel::buildView(int code) {
 
 std::optional<TableToSave> OmissionPanel::tableToSave() const {
     return TableToSave{model_->table(), QStringLiteral("保存遗漏分析表格")};
+}
+
+std::optional<PrintTarget> OmissionPanel::printTarget(PrintScope scope) const {
+    return viewPrint(*this, *tsYL_, model_->table(), scope);
 }
 
 } // namespace pentad::gui

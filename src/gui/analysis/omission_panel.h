@@ -21,6 +21,7 @@ class OmissionPanel : public ReportPanel {
     app::PanelCode code() const override { return app::PanelCode::Miss; }
     void buildView(int code) override;
     std::optional<TableToSave> tableToSave() const override;
+    std::optional<PrintTarget> printTarget(PrintScope scope) const override;
 
     analysis::YLSortKind sortKind() const { return YLSortKind_; }
 

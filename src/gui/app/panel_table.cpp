@@ -4,6 +4,7 @@
 #include "gui/analysis/basic_analysis_panel.h"
 #include "gui/analysis/cold_panel.h"
 #include "gui/analysis/omission_panel.h"
+#include "gui/analysis/query_panel.h"
 #include "gui/analysis/trend_panel.h"
 #include "gui/filter/filter_panel.h"
 #include "gui/panels/placeholder_panel.h"
@@ -25,8 +26,7 @@ const std::vector<PanelRow>& panelTable() {
     // clang-format off
     static const std::vector<PanelRow> rows = {
         {PanelCode::CX, "panelCX", 0, {"SBCX", "查  询", "查询", "查", 0x1565C0}, std::nullopt, true,
-         [](PanelContext& c, QWidget* p) -> Panel* {
-             return new PlaceholderPanel(c, p, PanelCode::CX, QStringLiteral("查询"), RangePair::Query); }},
+         make<QueryPanel>},
         {PanelCode::Cool, "panelCool", 0, {"SBCool", "冷态查询", "冷态查询", "冷", 0x00838F}, std::nullopt, false,
          make<ColdPanel>},
         {PanelCode::GridData, "panelGridData", 1, {"SBtnGridData", "基本分析", "表格分析", "基", 0x2E7D32},

@@ -66,6 +66,8 @@ class TfrmMain : public QMainWindow {
 
     // Menu items without a panel of their own.
     void mnuSaveClick();
+    void mnuPrintNowClick();
+    void mnuPrintAllClick();
     void mnuImportClick();
     void mnuJiaoClick();
     void mnuHelpClick();

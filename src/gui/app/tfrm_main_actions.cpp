@@ -1,6 +1,5 @@
 // Menu items of the main window that start something outside the panels.
 
-#include "core/analysis/table_file.h"
 #include "core/app/product.h"
 #include "core/store/draw_import.h"
 #include "gui/app/about_box.h"
@@ -9,6 +8,8 @@
 #include "gui/app/tfrm_set.h"
 #include "gui/panels/panel.h"
 #include "gui/panels/panel_context.h"
+#include "gui/panels/panel_print.h"
+#include "gui/panels/panel_save.h"
 #include "gui/store/tfrm_data_down.h"
 #include "gui/store/tfrm_insert.h"
 #include "gui/tools/tfrm_tou_zi.h"
@@ -65,19 +66,15 @@ void TfrmMain::mnuImportClick() {
 }
 
 void TfrmMain::mnuSaveClick() {
-    const auto target = panel(currentPanel()).tableToSave();
-    if (!target)
-        return;
-    QString path =
-        Prompt::saveFileName(this, target->dialogTitle, QStringLiteral("表格文件 (*.csv)"));
-    if (path.isEmpty())
-        return;
-    path = Prompt::withExtension(path, QStringLiteral("csv"));
-    if (!Prompt::confirmReplace(this, path))
-        return;
-    QString error;
-    if (!analysis::saveTableFile(target->table, path, &error))
-        Prompt::info(this, error);
+    savePanel(this, panel(currentPanel()));
+}
+
+void TfrmMain::mnuPrintNowClick() {
+    printPanel(this, panel(currentPanel()), PrintScope::VisibleArea);
+}
+
+void TfrmMain::mnuPrintAllClick() {
+    printPanel(this, panel(currentPanel()), PrintScope::AllRecords);
 }
 
 void TfrmMain::mnuJiaoClick() {

@@ -7,6 +7,7 @@
 #include "gui/app/status_hints.h"
 #include "gui/panels/panel.h"
 #include "gui/panels/panel_context.h"
+#include "gui/panels/panel_save.h"
 #include "gui/widgets/glyph_icon.h"
 
 #include <QLabel>
@@ -14,8 +15,6 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
-
-#include <type_traits>
 
 namespace pentad::gui {
 
@@ -47,14 +46,10 @@ void TfrmMain::buildToolBar() {
 
 void TfrmMain::buildMenu() {
     QMenuBar* bar = menuBar();
-    // Items whose work is not in the program yet are shown disabled.
     const auto add = [this](QMenu* menu, const char* name, const char* text, auto handler) {
         QAction* action = menu->addAction(QString::fromUtf8(text));
         action->setObjectName(QString::fromLatin1(name));
-        if constexpr (std::is_null_pointer_v<decltype(handler)>)
-            action->setEnabled(false);
-        else
-            connect(action, &QAction::triggered, this, handler);
+        connect(action, &QAction::triggered, this, handler);
         return action;
     };
     const auto menu = [bar](const char* name, const char* title) {
@@ -77,13 +72,18 @@ void TfrmMain::buildMenu() {
 
     QMenu* lottery = menu("mnuLottery", "我的彩票(&M)");
     QAction* save = add(lottery, "mnuSave", "保存(&S)", &TfrmMain::mnuSaveClick);
-    connect(lottery, &QMenu::aboutToShow, this,
-            [this, save] { save->setEnabled(panel(currentPanel()).tableToSave().has_value()); });
     QMenu* print = lottery->addMenu(QStringLiteral("打印(&P)"));
     print->setObjectName(QStringLiteral("mnuPrint"));
-    print->setEnabled(false);
-    add(print, "mnuPrintNow", "打印可视区域", nullptr);
-    add(print, "mnuPrintAll", "打印所有纪录", nullptr);
+    QAction* printNow = add(print, "mnuPrintNow", "打印可视区域", &TfrmMain::mnuPrintNowClick);
+    QAction* printAll = add(print, "mnuPrintAll", "打印所有纪录", &TfrmMain::mnuPrintAllClick);
+    // The items follow what the panel in front offers (mnuPrintClick enables the entries).
+    connect(lottery, &QMenu::aboutToShow, this, [this, save, print, printNow, printAll] {
+        const Panel& front = panel(currentPanel());
+        save->setEnabled(canSave(front));
+        printNow->setEnabled(front.printTarget(PrintScope::VisibleArea).has_value());
+        printAll->setEnabled(front.printTarget(PrintScope::AllRecords).has_value());
+        print->setEnabled(printNow->isEnabled() || printAll->isEnabled());
+    });
     lottery->addSeparator();
     add(lottery, "mnuInsert", "号码输入(&I)", &TfrmMain::mnuInsertClick);
     add(lottery, "mnuChange", "号码修改(&M)", &TfrmMain::mnuChangeClick);

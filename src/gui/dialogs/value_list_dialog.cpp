@@ -234,9 +234,11 @@ TfrmSum::TfrmSum(QWidget* parent)
     setModel(std::make_unique<SumDialogModel>(pentad::filter::SumKind::Sum));
 }
 
-std::optional<QString> TfrmSum::edit(pentad::filter::SumKind kind, const QString& fieldText) {
+std::optional<QString> TfrmSum::edit(pentad::filter::SumKind kind, const QString& fieldText,
+                                     const QString& title) {
     setModel(std::make_unique<SumDialogModel>(kind));
-    return ValueListDialog::edit(SumDialogModel::caption(kind), fieldText);
+    return ValueListDialog::edit(title.isEmpty() ? SumDialogModel::caption(kind) : title,
+                                 fieldText);
 }
 
 TfrmJO::TfrmJO(QWidget* parent)

@@ -74,7 +74,9 @@ class TfrmSum : public PositionDialog {
     Q_OBJECT
   public:
     explicit TfrmSum(QWidget* parent);
-    std::optional<QString> edit(pentad::filter::SumKind kind, const QString& fieldText);
+    // `title` replaces the kind's caption (the history query names its dialogs itself).
+    std::optional<QString> edit(pentad::filter::SumKind kind, const QString& fieldText,
+                                const QString& title = {});
 };
 
 class TfrmJO : public PositionDialog {

@@ -1,5 +1,6 @@
 #include "gui/filter/filter_panel.h"
 
+#include "core/analysis/print_tables.h"
 #include "core/filter/filter_request.h"
 #include "core/filter/position_pads.h"
 #include "core/filter/set_generation.h"
@@ -189,6 +190,20 @@ void FilterPanel::generateSets(filter::ClassFamily family) {
     }
     for (const auto& [name, text] : sets.fields)
         static_cast<QLineEdit*>(pages_->control(name))->setText(text);
+}
+
+std::optional<PrintTarget> FilterPanel::printTarget(PrintScope scope) const {
+    if (scope != PrintScope::AllRecords)
+        return std::nullopt;
+    return TablePrint{
+        analysis::groupedBets(results_->bets(), labSCount_->text(), labSCost_->text()),
+        QStringLiteral("投注过滤结果")};
+}
+
+std::optional<QString> FilterPanel::emptyNotice() const {
+    if (results_->rowCount() > 0)
+        return std::nullopt;
+    return QStringLiteral("您还没有投注或是投注结果为0注。");
 }
 
 } // namespace pentad::gui

@@ -38,6 +38,9 @@ class FilterPanel : public Panel {
 
     app::PanelCode code() const override { return app::PanelCode::Select; }
     QList<QAction*> menuActions() override { return {munOpenResult_}; }
+    // "打印所有纪录": the bets five to a row with the totals; nothing to give before a run.
+    std::optional<PrintTarget> printTarget(PrintScope scope) const override;
+    std::optional<QString> emptyNotice() const override;
     // Saves the automatic filter file when AutoSaveFilter is "True", and the splitter.
     void runEnds() override;
     // The bet periods follow the newest stored period.

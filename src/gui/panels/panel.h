@@ -66,6 +66,9 @@ class Panel : public QWidget {
     virtual std::optional<ChartToSave> chartToSave() const { return std::nullopt; }
     // What an entry of "打印(&P)" prints now; nothing disables the entry.
     virtual std::optional<PrintTarget> printTarget(PrintScope) const { return std::nullopt; }
+    // What "保存(&S)" and "打印(&P)" say instead of saving or printing while the panel has
+    // nothing to give (the bet filter before a run).
+    virtual std::optional<QString> emptyNotice() const { return std::nullopt; }
     // Menu actions of the panel that follow its own item in the menu.
     virtual QList<QAction*> menuActions() { return {}; }
     // The store holds new periods: what follows the newest one is made anew.

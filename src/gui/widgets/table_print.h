@@ -4,16 +4,16 @@
 
 #include <QString>
 
-class QPrinter;
+class QImage;
 class QWidget;
 
 namespace pentad::gui {
 
-// A report table on paper: the title, "打印日期:" with the day, the visible columns, and
-// "Page:" with its number at the foot of every page.
-void printTable(QPrinter* printer, const pentad::analysis::Table& table, const QString& title);
-
-// The print preview of a table on A4, from which the user prints.
+// The print preview of a table on A4 (the report layout of print/table_printout.h), from
+// which the user prints or, without a printer, writes a PDF file.
 void previewTable(QWidget* parent, const pentad::analysis::Table& table, const QString& title);
+
+// The print preview of a chart's picture on a landscape A4 page.
+void previewPicture(QWidget* parent, const QImage& picture, const QString& title);
 
 } // namespace pentad::gui

@@ -1,0 +1,49 @@
+#include "gui/panels/panel_save.h"
+
+#include "core/analysis/table_file.h"
+#include "gui/panels/panel.h"
+#include "gui/widgets/prompt.h"
+#include "gui/widgets/widget_picture.h"
+
+namespace pentad::gui {
+
+namespace {
+
+// The chosen file name with the default extension, or nothing when the user cancels or
+// does not want to replace an existing file.
+QString chosenFile(QWidget* parent, const QString& title, const QString& filter,
+                   const QString& extension) {
+    const QString path = Prompt::saveFileName(parent, title, filter);
+    if (path.isEmpty())
+        return {};
+    const QString file = Prompt::withExtension(path, extension);
+    return Prompt::confirmReplace(parent, file) ? file : QString();
+}
+
+} // namespace
+
+bool canSave(const Panel& panel) {
+    return panel.emptyNotice() || panel.tableToSave() || panel.chartToSave();
+}
+
+void savePanel(QWidget* parent, const Panel& panel) {
+    if (const auto notice = panel.emptyNotice()) {
+        Prompt::info(parent, *notice);
+        return;
+    }
+    QString error;
+    if (const auto table = panel.tableToSave()) {
+        const QString file = chosenFile(parent, table->dialogTitle,
+                                        QStringLiteral("表格文件 (*.csv)"), QStringLiteral("csv"));
+        if (!file.isEmpty() && !analysis::saveTableFile(table->table, file, &error))
+            Prompt::info(parent, error);
+    } else if (const auto chart = panel.chartToSave()) {
+        const QString file =
+            chosenFile(parent, chart->dialogTitle,
+                       QStringLiteral("位图文件 (*.bmp);;PNG 图片 (*.png)"), QStringLiteral("bmp"));
+        if (!file.isEmpty() && !savePicture(widgetPicture(chart->chart), file, &error))
+            Prompt::info(parent, error);
+    }
+}
+
+} // namespace pentad::gui

@@ -1,0 +1,18 @@
+#pragma once
+
+class QString;
+class QWidget;
+
+namespace pentad::gui {
+
+class Panel;
+
+// "保存(&S)" for the panel in front: its table as a table file, or its chart as a picture
+// (a bitmap; PNG when the chosen name ends in ".png"; a name without extension gets ".bmp").
+// An existing file is replaced only when the user agrees.
+void savePanel(QWidget* parent, const Panel& panel);
+
+// True when the panel has something to save or a notice to give instead.
+bool canSave(const Panel& panel);
+
+} // namespace pentad::gui

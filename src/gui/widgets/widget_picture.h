@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class QWidget;
+
+namespace pentad::gui {
+
+// The widget as drawn on screen, at its size there, on white.
+QImage widgetPicture(const QWidget& widget);
+
+// Writes a picture atomically: PNG when the name ends in ".png", otherwise a Windows bitmap.
+// False with the reason in `error` when it fails.
+bool savePicture(const QImage& picture, const QString& path, QString* error);
+
+} // namespace pentad::gui

@@ -1,0 +1,143 @@
+#include "draws_fixture.h"
+#include "gui/analysis/advanced_panel.h"
+#include "gui/filter/filter_panel.h"
+#include "gui/filter/result_model.h"
+#include "gui/panels/panel_print.h"
+#include "gui/panels/panel_save.h"
+#include "gui/widgets/prompt.h"
+#include "gui_fixture.h"
+#include "print/pdf_file.h"
+
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPrintPreviewDialog>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace pentad;
+using namespace pentad::gui;
+using fixture::find;
+
+namespace {
+
+// A panel whose only output is a chart, as the trend panel's.
+class ChartPanel : public Panel {
+  public:
+    ChartPanel(PanelContext& context, QWidget* parent) : Panel(context, parent) {
+        chart_.setFixedSize(200, 100);
+        chart_.setText(QStringLiteral("走势"));
+    }
+    app::PanelCode code() const override { return app::PanelCode::Future; }
+    std::optional<ChartToSave> chartToSave() const override {
+        return ChartToSave{chart_, QStringLiteral("保存走势图")};
+    }
+
+  private:
+    QLabel chart_;
+};
+
+QByteArray head(const QString& path, int bytes) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(bytes) : QByteArray();
+}
+
+} // namespace
+
+class TestPrintService : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir home_;
+
+  private Q_SLOTS:
+    void initTestCase() {
+        Prompt::script::enable();
+        QVERIFY(storeOfDraws(app::DataPaths(home_.path()).drawsFile, 120));
+    }
+
+    void savesAChartAsAPicture_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("magic");
+        QTest::newRow("no extension gets .bmp") << "trend"
+                                                << "trend.bmp" << QByteArray("BM");
+        QTest::newRow("a .png name") << "trend.png"
+                                     << "trend.png" << QByteArray("\x89PNG");
+    }
+    void savesAChartAsAPicture() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, magic);
+        fixture::PanelHarness<ChartPanel> h(home_.path());
+        QVERIFY(canSave(*h.panel));
+        Prompt::script::queueFileName(home_.filePath(chosen));
+        savePanel(nullptr, *h.panel);
+        QCOMPARE(head(home_.filePath(written), magic.size()), magic);
+        QCOMPARE(QImage(home_.filePath(written)).size(), QSize(200, 100));
+        QVERIFY(Prompt::script::takeMessages().isEmpty());
+    }
+
+    // 组选码号 hides the columns of the other views: the file holds the 12 shown.
+    void savesTheShownColumnsOfAnAdvancedView() {
+        fixture::PanelHarness<AdvancedPanel> h(home_.path());
+        find<QRadioButton>(*h.panel, "rdoADZu")->click();
+        Prompt::script::queueFileName(home_.filePath("zu"));
+        savePanel(nullptr, *h.panel);
+        QFile file(home_.filePath("zu.csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray heading = file.readLine();
+        QCOMPARE(heading.count("\","), 12);
+        QCOMPARE(file.readAll().count("\r\n"), 120);
+    }
+
+    void printsTheVisibleRowsOrAll() {
+        fixture::PanelHarness<AdvancedPanel> h(home_.path());
+        h.panel->resize(900, 400);
+        h.panel->show();
+        find<QRadioButton>(*h.panel, "rdoADZu")->click();
+        auto* grid = find<QTableView>(*h.panel, "tsADGD");
+        grid->scrollTo(grid->model()->index(50, 0), QAbstractItemView::PositionAtTop);
+        const auto visible = std::get<TablePrint>(*h.panel->printTarget(PrintScope::VisibleArea));
+        QVERIFY(visible.table.rowCount() > 0 && visible.table.rowCount() < 30);
+        QCOMPARE(visible.table.cell(0, 0).text, QStringLiteral("2013051"));
+        QCOMPARE(visible.title, QStringLiteral("组选码号"));
+        const auto all = std::get<TablePrint>(*h.panel->printTarget(PrintScope::AllRecords));
+        QCOMPARE(all.table.rowCount(), 120);
+
+        bool previewed = false;
+        fixture::withModalDialog(
+            [&] { printPanel(nullptr, *h.panel, PrintScope::AllRecords); },
+            [&](QDialog& dialog) { previewed = qobject_cast<QPrintPreviewDialog*>(&dialog); });
+        QVERIFY(previewed);
+    }
+
+    void anEmptyFilterResultIsNeitherSavedNorPrinted() {
+        fixture::PanelHarness<FilterPanel> h(home_.path());
+        QVERIFY(canSave(*h.panel));
+        QVERIFY(!h.panel->printTarget(PrintScope::VisibleArea));
+        savePanel(nullptr, *h.panel);
+        printPanel(nullptr, *h.panel, PrintScope::AllRecords);
+        const QString notice = QStringLiteral("您还没有投注或是投注结果为0注。");
+        QCOMPARE(Prompt::script::takeMessages(), QStringList({notice, notice}));
+    }
+
+    void printsFilterResultsFiveToARow() {
+        fixture::PanelHarness<FilterPanel> h(home_.path());
+        h.panel->results().setBets({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+        QVERIFY(!h.panel->emptyNotice());
+        const auto print = std::get<TablePrint>(*h.panel->printTarget(PrintScope::AllRecords));
+        QCOMPARE(print.table.rowCount(), 5);
+        QCOMPARE(print.table.cell(2, 0).text, QStringLiteral("第  3 组"));
+        QCOMPARE(print.table.cell(4, 3).text, QStringLiteral("共计："));
+
+        const QString pdf = home_.filePath("bets.pdf");
+        QString error;
+        QVERIFY2(print::saveTablePdf(print.table, print.title, pdf, &error), qPrintable(error));
+        QCOMPARE(head(pdf, 5), QByteArray("%PDF-"));
+    }
+};
+
+QTEST_MAIN(TestPrintService)
+#include "tst_print_service.moc"
