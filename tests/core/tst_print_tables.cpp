@@ -30,6 +30,14 @@ class TestPrintTables : public QObject {
         QCOMPARE(rowTexts(table, 4), QStringList({"", "", "", "共计：", "12注", "24元"}));
     }
 
+    void listsTheBetsAsTheGridShowsThem() {
+        const analysis::Table table = analysis::betList({7, 12345});
+        QCOMPARE(table.column(0).heading, QStringLiteral("序号"));
+        QCOMPARE(table.column(1).heading, QStringLiteral("号码"));
+        QCOMPARE(rowTexts(table, 0), QStringList({"1", "00007"}));
+        QCOMPARE(rowTexts(table, 1), QStringList({"2", "12345"}));
+    }
+
     void groupLabelsStayAligned_data() {
         QTest::addColumn<int>("bets");
         QTest::addColumn<int>("rows");

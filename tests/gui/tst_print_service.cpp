@@ -137,6 +137,17 @@ class TestPrintService : public QObject {
         QVERIFY2(print::saveTablePdf(print.table, print.title, pdf, &error), qPrintable(error));
         QCOMPARE(head(pdf, 5), QByteArray("%PDF-"));
     }
+
+    void savesTheFilterResultsAsTheGridShowsThem() {
+        fixture::PanelHarness<FilterPanel> h(home_.path());
+        h.panel->results().setBets({42, 12345});
+        Prompt::script::queueFileName(home_.filePath("bets"));
+        savePanel(nullptr, *h.panel);
+        QFile file(home_.filePath("bets.csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("\"\xd0\xf2\xba\xc5\",\"\xba\xc5\xc2\xeb\",\r\n"
+                                            "\"1\",\"00042\",\r\n\"2\",\"12345\",\r\n"));
+    }
 };
 
 QTEST_MAIN(TestPrintService)

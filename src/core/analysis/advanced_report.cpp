@@ -1,6 +1,7 @@
 #include "core/analysis/advanced_report.h"
 
 #include "core/analysis/report_catalogue.h"
+#include "core/attributes/digit_classes.h"
 
 #include <algorithm>
 
@@ -38,7 +39,7 @@ void widenToTexts(Table& table, int first, int count) {
 }
 
 QString digitsText(const attr::Digits& d) {
-    return QStringLiteral("%1").arg(attr::numberOf(d), 5, 10, QLatin1Char('0'));
+    return attr::numberText(attr::numberOf(d));
 }
 
 } // namespace

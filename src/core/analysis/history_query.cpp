@@ -78,7 +78,7 @@ bool holds(const QueryEntry& entry, QueryQuantity quantity, const attr::Digits& 
 }
 
 QString joinedDigits(const store::Draw& draw) {
-    return QStringLiteral("%1").arg(draw.number(), 5, 10, QLatin1Char('0'));
+    return attr::numberText(draw.number());
 }
 
 QString sumFeature(const store::Draw& draw) {

@@ -1,5 +1,7 @@
 #include "core/analysis/print_tables.h"
 
+#include "core/attributes/digit_classes.h"
+
 #include <algorithm>
 
 namespace pentad::analysis {
@@ -32,6 +34,16 @@ Table rowsOf(const Table& table, int first, int count) {
     return slice;
 }
 
+Table betList(const std::vector<int>& bets) {
+    Table table({{QStringLiteral("序号")}, {QStringLiteral("号码")}});
+    table.resizeRows(static_cast<int>(bets.size()));
+    for (int row = 0; row < table.rowCount(); ++row) {
+        table.setText(row, 0, QString::number(row + 1));
+        table.setText(row, 1, attr::numberText(bets[static_cast<std::size_t>(row)]));
+    }
+    return table;
+}
+
 Table groupedBets(const std::vector<int>& bets, const QString& betCount, const QString& cost) {
     std::vector<Column> columns{{QString(), 60}};
     for (int c = 0; c < kBetsPerRow; ++c)
@@ -43,7 +55,7 @@ Table groupedBets(const std::vector<int>& bets, const QString& betCount, const Q
         table.setText(group, 0, groupLabel(group + 1));
     for (std::size_t k = 0; k < bets.size(); ++k)
         table.setText(static_cast<int>(k / kBetsPerRow), static_cast<int>(k % kBetsPerRow) + 1,
-                      QStringLiteral("%1").arg(bets[k], 5, 10, QLatin1Char('0')));
+                      attr::numberText(bets[k]));
     const int totals = groups + 1;
     table.setText(totals, 3, QStringLiteral("共计："));
     table.setText(totals, 4, betCount + QStringLiteral("注"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 
@@ -16,6 +18,11 @@ constexpr Digits digitsOf(int n) {
 
 constexpr int numberOf(const Digits& d) {
     return d[0] * 10000 + d[1] * 1000 + d[2] * 100 + d[3] * 10 + d[4];
+}
+
+// A number as its five digits, leading zeros kept: 123 -> "00123".
+inline QString numberText(int n) {
+    return QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0'));
 }
 
 // 1 counts as prime and 0 as composite.

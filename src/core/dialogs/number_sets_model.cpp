@@ -1,5 +1,6 @@
 #include "core/dialogs/number_sets_model.h"
 
+#include "core/attributes/digit_classes.h"
 #include "core/attributes/group_forms.h"
 #include "core/attributes/history_classes.h"
 #include "core/dialogs/entry_dialog_model.h"
@@ -164,7 +165,7 @@ QString KeepKillModel::memoFromFile(const QStringList& lines) {
     QStringList numbers;
     for (int n = 0; n < static_cast<int>(windows.size()); ++n)
         if (windows[static_cast<std::size_t>(n)])
-            numbers << QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0'));
+            numbers << attr::numberText(n);
     return numbers.join(u',');
 }
 

@@ -1,6 +1,7 @@
 #include "core/filter/result_file.h"
 
 #include "core/app/product.h"
+#include "core/attributes/digit_classes.h"
 #include "core/text/file_read.h"
 #include "core/text/line_file.h"
 
@@ -62,7 +63,7 @@ std::vector<int> randomBets(int count) {
 }
 
 QString betText(int bet) {
-    return QStringLiteral("%1").arg(bet, 5, 10, QLatin1Char('0'));
+    return attr::numberText(bet);
 }
 
 QStringList resultFileLines(const std::vector<int>& bets, bool plain, const QString& period,

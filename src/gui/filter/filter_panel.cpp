@@ -200,6 +200,13 @@ std::optional<PrintTarget> FilterPanel::printTarget(PrintScope scope) const {
         QStringLiteral("投注过滤结果")};
 }
 
+std::optional<TableToSave> FilterPanel::tableToSave() const {
+    if (results_->rowCount() == 0)
+        return std::nullopt;
+    savedResults_ = analysis::betList(results_->bets());
+    return TableToSave{savedResults_, QStringLiteral("保存过滤结果")};
+}
+
 std::optional<QString> FilterPanel::emptyNotice() const {
     if (results_->rowCount() > 0)
         return std::nullopt;

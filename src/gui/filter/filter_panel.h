@@ -40,6 +40,8 @@ class FilterPanel : public Panel {
     QList<QAction*> menuActions() override { return {munOpenResult_}; }
     // "打印所有纪录": the bets five to a row with the totals; nothing to give before a run.
     std::optional<PrintTarget> printTarget(PrintScope scope) const override;
+    // "保存(&S)": the result grid as a table file.
+    std::optional<TableToSave> tableToSave() const override;
     std::optional<QString> emptyNotice() const override;
     // Saves the automatic filter file when AutoSaveFilter is "True", and the splitter.
     void runEnds() override;
@@ -99,6 +101,8 @@ class FilterPanel : public Panel {
     QSpinBox* txtSRandomC_ = nullptr;
     std::unique_ptr<SettingDialogs> dialogs_;
     QAction* munOpenResult_ = nullptr;
+    // The result grid as the table "保存(&S)" writes, made when it is asked for.
+    mutable analysis::Table savedResults_;
 };
 
 } // namespace pentad::gui
