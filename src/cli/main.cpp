@@ -33,6 +33,14 @@ const char* const kUsage =
     "  report omission --view CODE [--from P] [--to P] [--sort K] [--csv FILE]   遗漏分析报表\n"
     "  report cold [--from P] [--to P] [--cool SPEC] [--csv FILE]   冷态查询\n"
     "  report advanced --view CODE [--from P] [--to P] [--csv FILE]   高级分析报表\n"
+    "  report trend --view CODE [--positions 12345] [--boxes 10101] [--divisor N] [--per-page N]\n"
+    "               [--csv FILE]\n"
+    "                走势图（CODE 0-33）的各点，每行 series,title,x,y,label,colour；--positions\n"
+    "                为分析位置（1 万 .. 5 个），--boxes 为图表 6、8（五位）\n"
+    "                与 9、10（三项）的选框\n"
+    "  report stats --view CODE [--from P] [--to P] [--pair WQ] [--csv FILE]\n"
+    "                统计分析图（CODE 34-45）的各点，或码号相生相克关系表（46，--pair 为码位\n"
+    "                类型 WQ、WB ... SG、WW ... GG，万千百十个 = WQBSG）\n"
     "  filter --filter FILE.sfl [--with-failures] [--results FILE]\n"
     "                按过滤条件文件过滤投注号码\n";
 

@@ -1,13 +1,14 @@
 #include "report_commands.h"
 
+#include "chart_commands.h"
 #include "cli_options.h"
+#include "report_output.h"
 
 #include "core/analysis/advanced_report.h"
 #include "core/analysis/basic_report.h"
 #include "core/analysis/cold_search.h"
 #include "core/analysis/omission_report.h"
 #include "core/analysis/report_catalogue.h"
-#include "core/analysis/table_file.h"
 #include "core/store/draw_store.h"
 
 #include <QStringList>
@@ -23,42 +24,12 @@ const char* const kReportUsage =
     "[--csv FILE]\n"
     "      pentad-cli report omission --view CODE [--from P] [--to P] [--sort K] [--csv FILE]\n"
     "      pentad-cli report cold [--from P] [--to P] [--cool SPEC] [--csv FILE]\n"
-    "      pentad-cli report advanced --view CODE [--from P] [--to P] [--csv FILE]";
+    "      pentad-cli report advanced --view CODE [--from P] [--to P] [--csv FILE]\n"
+    "      pentad-cli report trend --view CODE [--positions 12345] [--boxes 10101] "
+    "[--divisor N] [--per-page N] [--csv FILE]\n"
+    "      pentad-cli report stats --view CODE [--from P] [--to P] [--pair WQ] [--csv FILE]";
 
-using Options = std::map<QString, QString>;
-
-// The report's table file with --csv, else the table on the output.
-int writeTable(CliContext& context, const Options& options, const analysis::Table& table) {
-    const auto csv = options.find(QStringLiteral("--csv"));
-    if (csv == options.end()) {
-        printTable(context.out, table);
-        return kExitOk;
-    }
-    QString error;
-    if (!analysis::saveTableFile(table, csv->second, &error)) {
-        context.err << error << Qt::endl;
-        return kExitFailed;
-    }
-    return kExitOk;
-}
-
-// --from and --to, each defaulting to the panel's default selection.
-std::optional<store::PeriodRange> rangeOf(const store::DrawStore& store, store::RangePair pair,
-                                          const Options& options, QString* message) {
-    const QStringList periods = store.periodTextsOldestFirst();
-    const auto defaults = store::defaultSelection(pair, periods);
-    const auto given = [&](const char* name, int fallback) {
-        const auto it = options.find(QString::fromLatin1(name));
-        return it != options.end() ? it->second : periods.value(fallback);
-    };
-    return store::rangeFromTexts(given("--from", defaults.start), given("--to", defaults.end),
-                                 message);
-}
-
-int refused(CliContext& context, const QString& message) {
-    context.err << message << Qt::endl;
-    return kExitFailed;
-}
+using Options = ReportOptions;
 
 // Opens the store and writes the table `build` makes of the pair's range, or its refusal.
 template <class Build>
@@ -101,14 +72,10 @@ int runBasic(CliContext& context, Options& options) {
         }
     }
     if (options.contains(QStringLiteral("--positions"))) {
-        basic.ticked = {};
-        for (QChar c : options[QStringLiteral("--positions")]) {
-            if (c < u'1' || c > u'5') {
-                context.err << "位置应写作 1（万）到 5（个）的数字，如 12345。" << Qt::endl;
-                return kExitUsage;
-            }
-            basic.ticked[static_cast<std::size_t>(c.unicode() - u'1')] = true;
-        }
+        const auto ticked = positionsOf(context, options[QStringLiteral("--positions")]);
+        if (!ticked)
+            return kExitUsage;
+        basic.ticked = *ticked;
     }
     return reportOverRange(
         context, options, store::RangePair::Basic,
@@ -202,6 +169,12 @@ int runReport(CliContext& context) {
          {runOmission, {"--view", "--from", "--to", "--sort", "--csv"}, true}},
         {QStringLiteral("cold"), {runCold, {"--from", "--to", "--cool", "--csv"}, false}},
         {QStringLiteral("advanced"), {runAdvanced, {"--view", "--from", "--to", "--csv"}, true}},
+        {QStringLiteral("trend"),
+         {runTrendChart,
+          {"--view", "--positions", "--boxes", "--divisor", "--per-page", "--csv"},
+          true}},
+        {QStringLiteral("stats"),
+         {runStatisticsChart, {"--view", "--from", "--to", "--pair", "--csv"}, true}},
     };
     const auto kind = kinds.find(context.args.value(0));
     Options options;

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <span>
 #include <variant>
 
@@ -24,6 +25,11 @@ struct RelationPair {
     int second = 1; // position index
     bool nextDraw = false;
 };
+
+// The pair of a 码位类型 button by its letters: WQ, WB, ..., SG for two positions of the same
+// draw (万 千 百 十 个 = W Q B S G, the first before the second), WW, QQ, ..., GG for a
+// position and itself in the next draw; nothing for other letters.
+std::optional<RelationPair> relationPairOf(QStringView letters);
 
 struct StatisticsRange {
     std::span<const store::Draw> draws;   // the range, newest first

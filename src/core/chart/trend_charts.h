@@ -23,6 +23,9 @@ inline constexpr int kPeriodsPerPageStep = 5;
 // A stored periods-per-page value brought onto the zoom grid (20, 25, ..., 120).
 int periodsPerPageOnGrid(int stored);
 
+// The divisors 奖号除N余数走势 offers: 7, 9, 11, 13, 17, 19, 23.
+bool isTrendDivisor(int divisor);
+
 struct TrendOptions {
     // The analysed positions 万..个 (the position boxes).
     std::array<bool, 5> positions{true, true, true, true, true};
@@ -44,7 +47,9 @@ struct TrendBuild {
 };
 
 // `plotted`: the newest draws (at most kTrendDrawLimit), newest first. `history`: every stored
-// draw, newest first (the moving averages look back past the plotted draws).
+// draw, newest first (the moving averages look back past the plotted draws). A code that is
+// no trend view gives neither chart nor refusal; a divisor not offered counts as 23, and the
+// periods per page are brought onto the zoom grid first.
 TrendBuild buildTrendChart(int code, const TrendOptions& options,
                            std::span<const store::Draw> plotted,
                            std::span<const store::Draw> history);
