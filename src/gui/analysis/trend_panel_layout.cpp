@@ -23,7 +23,7 @@ namespace pentad::gui {
 
 namespace {
 
-constexpr int kSettingsColumnWidth = 160;
+constexpr int kSettingsColumnWidth = 172;
 constexpr int kPageCount = 3;
 constexpr int kDivisors[] = {7, 9, 11, 13, 17, 19, 23};
 
@@ -163,7 +163,7 @@ QWidget* TrendPanel::makeOptionBoxes(int code, QWidget* parent) {
         return nullptr;
     auto* boxes = new QWidget(parent);
     auto* grid = new QGridLayout(boxes);
-    grid->setContentsMargins(18, 0, 0, 2);
+    grid->setContentsMargins(10, 0, 0, 2);
     grid->setSpacing(1);
     int index = 0;
     for (const TrendOptionBox& option : group->boxes) {

@@ -95,20 +95,6 @@ std::vector<QAbstractSeries*> barAreas(const chart::Series& series) {
     return areas;
 }
 
-QLineSeries* valueMarks(const chart::Series& series) {
-    auto* marks = new QLineSeries;
-    marks->setPen(Qt::NoPen);
-    for (const chart::Point& point : series.points)
-        marks->append(barSpan(series, point).centre, point.y);
-    marks->setPointLabelsFormat(QStringLiteral("@yPoint"));
-    marks->setPointLabelsColor(QColor(48, 48, 48));
-    QFont font = marks->pointLabelsFont();
-    font.setPointSize(7);
-    marks->setPointLabelsFont(font);
-    marks->setPointLabelsVisible(true);
-    return marks;
-}
-
 } // namespace
 
 QColor colourOf(chart::Rgb rgb) {
@@ -142,11 +128,23 @@ std::vector<std::size_t> drawOrder(const chart::Chart& chart) {
 std::vector<QAbstractSeries*> makeQtSeries(const chart::Series& series) {
     if (series.points.empty())
         return {};
-    std::vector<QAbstractSeries*> made =
-        series.kind == chart::SeriesKind::Bar ? barAreas(series) : lineRuns(series);
-    if (series.valueMarks)
-        made.push_back(valueMarks(series));
-    return made;
+    return series.kind == chart::SeriesKind::Bar ? barAreas(series) : lineRuns(series);
+}
+
+QAbstractSeries* makeValueMarks(const chart::Series& series) {
+    if (!series.valueMarks || series.points.empty())
+        return nullptr;
+    auto* marks = new QLineSeries;
+    marks->setPen(Qt::NoPen);
+    for (const chart::Point& point : series.points)
+        marks->append(barSpan(series, point).centre, point.y);
+    marks->setPointLabelsFormat(QStringLiteral("@yPoint"));
+    marks->setPointLabelsColor(QColor(48, 48, 48));
+    QFont font = marks->pointLabelsFont();
+    font.setPointSize(7);
+    marks->setPointLabelsFont(font);
+    marks->setPointLabelsVisible(true);
+    return marks;
 }
 
 } // namespace pentad::gui

@@ -30,7 +30,10 @@ std::vector<std::size_t> drawOrder(const chart::Chart& chart);
 // The Qt series that draw one series of a chart value, for the caller to add to its chart and
 // attach to its axes. A line is cut into runs of one colour (a segment takes the colour of the
 // point it ends at), each run with the markers of its colour; bars become one filled area per
-// colour; value marks are a series of labels of their own.
+// colour.
 std::vector<QAbstractSeries*> makeQtSeries(const chart::Series& series);
+// The value marks of a series as a series of labels of their own (drawn above every shape),
+// or nothing when the series shows none.
+QAbstractSeries* makeValueMarks(const chart::Series& series);
 
 } // namespace pentad::gui

@@ -47,6 +47,7 @@ ChartView::ChartView(const QString& objectName, QWidget* parent)
     left_->setLabelFormat(QStringLiteral("%g"));
     bottom_->setGridLinePen(grid);
     bottom_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    bottom_->setTruncateLabels(false);
     qchart_->addAxis(left_, Qt::AlignLeft);
     qchart_->addAxis(bottom_, Qt::AlignBottom);
     // The labels under the bottom axis thin out as the plot narrows.
@@ -57,12 +58,18 @@ void ChartView::display(chart::Chart chart) {
     chart_ = std::move(chart);
     places_ = placesOf(chart_);
     qchart_->removeAllSeries();
-    for (std::size_t index : drawOrder(chart_))
-        for (QAbstractSeries* made : makeQtSeries(chart_.series[index])) {
-            qchart_->addSeries(made);
-            made->attachAxis(left_);
-            made->attachAxis(bottom_);
-        }
+    const auto add = [this](QAbstractSeries* made) {
+        qchart_->addSeries(made);
+        made->attachAxis(left_);
+        made->attachAxis(bottom_);
+    };
+    const std::vector<std::size_t> order = drawOrder(chart_);
+    for (std::size_t index : order)
+        for (QAbstractSeries* made : makeQtSeries(chart_.series[index]))
+            add(made);
+    for (std::size_t index : order)
+        if (QAbstractSeries* marks = makeValueMarks(chart_.series[index]))
+            add(marks);
     qchart_->setTitle(chart_.title);
     left_->setRange(chart_.left.min, chart_.left.max);
     left_->setTickInterval(tickInterval(chart_.left.max - chart_.left.min));
