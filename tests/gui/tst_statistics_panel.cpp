@@ -82,6 +82,7 @@ class TestStatisticsPanel : public QObject {
         QVERIFY(grid->isVisible());
         QCOMPARE(grid->model()->rowCount(), 10);
         QCOMPARE(grid->model()->columnCount(), 11);
+        QVERIFY(!find<QLabel>(panel, "panelColor1")->isVisible());
         QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("万 0"));
         find<QRadioButton>(panel, "rdoXSXKGG")->click();
         QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("下期个 0"));

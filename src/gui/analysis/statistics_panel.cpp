@@ -84,6 +84,7 @@ void StatisticsPanel::buildView(int code) {
         relationModel_->setTable(std::move(*table));
         applyColumns(gdXSXK_, relationModel_->table());
         pages_->setCurrentIndex(2);
+        legend_->hide();
         return;
     }
     showChart(code, std::move(std::get<chart::Chart>(view)));
@@ -92,6 +93,7 @@ void StatisticsPanel::buildView(int code) {
 void StatisticsPanel::showChart(int code, chart::Chart chart) {
     const bool lineChart = chart::statisticsUsesLineChart(code);
     showLegend(chart);
+    legend_->show();
     (lineChart ? ChartTJS1_ : ChartTJ_)->display(std::move(chart));
     pages_->setCurrentIndex(lineChart ? 1 : 0);
 }

@@ -55,6 +55,7 @@ class StatisticsPanel : public Panel {
     TableModel* relationModel_ = nullptr;
     QButtonGroup* kinds_ = nullptr; // ids are the view codes
     QButtonGroup* pairs_ = nullptr; // ids index relationRadios()
+    QWidget* legend_ = nullptr;     // describes the charts only
     QLabel* panelColor1_ = nullptr;
     QLabel* panelColor2_ = nullptr;
     std::array<QLabel*, 4> strip_{}; // p1..p4

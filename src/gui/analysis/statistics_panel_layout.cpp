@@ -107,6 +107,7 @@ QWidget* StatisticsPanel::makeKindGroup() {
 
 QWidget* StatisticsPanel::makeLegendGroup() {
     auto* group = new QGroupBox(QStringLiteral(" 图例示意 "), this);
+    legend_ = group;
     auto* layout = new QGridLayout(group);
     layout->setContentsMargins(6, 2, 4, 4);
     layout->setSpacing(3);
