@@ -10,7 +10,6 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -29,30 +28,15 @@ void paint(QLabel* box, chart::Rgb rgb) {
 } // namespace
 
 StatisticsPanel::StatisticsPanel(PanelContext& context, QWidget* parent)
-    : Panel(context, parent), relationModel_(new TableModel(this)) {
+    : ViewGroupPanel(context, parent), relationModel_(new TableModel(this)) {
     pages_ = new QStackedWidget(this);
     ChartTJ_ = new ChartView(QStringLiteral("ChartTJ"), pages_);
     ChartTJS1_ = new ChartView(QStringLiteral("ChartTJS1"), pages_);
     pages_->addWidget(makeChartPage(QStringLiteral("PanelTJ1"), ChartTJ_));
     pages_->addWidget(makeChartPage(QStringLiteral("PanelTJ2"), ChartTJS1_));
     pages_->addWidget(makeRelationPage());
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(pages_, 1);
-    layout->addWidget(makeSettingsColumn());
-    kinds_->button(40)->setChecked(true); // 单选单码分布
-}
-
-std::vector<int> StatisticsPanel::viewCodes() const {
-    std::vector<int> codes;
-    for (int code = chart::kFirstStatisticsView; code <= chart::kLastStatisticsView; ++code)
-        codes.push_back(code);
-    return codes;
-}
-
-std::optional<int> StatisticsPanel::checkedView() const {
-    const int checked = kinds_->checkedId();
-    return checked < 0 ? std::nullopt : std::optional<int>(checked);
+    fillSettingsColumn(frame(pages_));
+    views()->button(40)->setChecked(true); // 单选单码分布
 }
 
 chart::StatisticsRange StatisticsPanel::readRange(std::vector<store::Draw>& draws) {
@@ -77,7 +61,7 @@ chart::RelationPair StatisticsPanel::checkedPair() const {
 
 void StatisticsPanel::buildView(int code) {
     context().setCurrentViewCode(code);
-    kinds_->button(code)->setChecked(true);
+    views()->button(code)->setChecked(true);
     std::vector<store::Draw> draws;
     chart::StatisticsView view = chart::buildStatisticsView(code, readRange(draws), checkedPair());
     if (auto* table = std::get_if<analysis::Table>(&view)) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/chart/statistics_charts.h"
-#include "gui/panels/panel.h"
+#include "gui/analysis/view_group_panel.h"
 
 #include <array>
 
@@ -9,6 +9,7 @@ class QButtonGroup;
 class QLabel;
 class QStackedWidget;
 class QTableView;
+class QVBoxLayout;
 
 namespace pentad::gui {
 
@@ -19,14 +20,12 @@ class TableModel;
 // expected ones on one of two charts (ChartTJ with expected bars, ChartTJS1 with an expected
 // line), or the digit-relation table gdXSXK of a pair of positions; at the right the range,
 // the 13 kind radios and the legend.
-class StatisticsPanel : public Panel {
+class StatisticsPanel : public ViewGroupPanel {
     Q_OBJECT
   public:
     StatisticsPanel(PanelContext& context, QWidget* parent);
 
     app::PanelCode code() const override { return app::PanelCode::GraphData; }
-    std::vector<int> viewCodes() const override;
-    std::optional<int> checkedView() const override;
     void buildView(int code) override;
     std::optional<TableToSave> tableToSave() const override;
     std::optional<ChartToSave> chartToSave() const override;
@@ -36,7 +35,7 @@ class StatisticsPanel : public Panel {
     // Layout (statistics_panel_layout.cpp).
     QWidget* makeChartPage(const QString& pageName, ChartView* chart);
     QWidget* makeRelationPage();
-    QWidget* makeSettingsColumn();
+    void fillSettingsColumn(QVBoxLayout* column);
     QWidget* makeKindGroup();
     QWidget* makeLegendGroup();
 
@@ -53,7 +52,6 @@ class StatisticsPanel : public Panel {
     ChartView* ChartTJS1_ = nullptr;
     QTableView* gdXSXK_ = nullptr;
     TableModel* relationModel_ = nullptr;
-    QButtonGroup* kinds_ = nullptr; // ids are the view codes
     QButtonGroup* pairs_ = nullptr; // ids index relationRadios()
     QWidget* legend_ = nullptr;     // describes the charts only
     QLabel* panelColor1_ = nullptr;

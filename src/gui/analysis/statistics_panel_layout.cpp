@@ -20,8 +20,6 @@ namespace pentad::gui {
 
 namespace {
 
-constexpr int kSettingsColumnWidth = 160;
-
 QLabel* colourBox(const QString& name, const QString& text, QWidget* parent) {
     auto* box = new QLabel(text, parent);
     box->setObjectName(name);
@@ -72,20 +70,15 @@ QWidget* StatisticsPanel::makeRelationPage() {
     return page;
 }
 
-QWidget* StatisticsPanel::makeSettingsColumn() {
-    auto* column = new QWidget(this);
-    column->setFixedWidth(kSettingsColumnWidth);
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* range = new QGroupBox(QStringLiteral(" 期号设置 "), column);
+void StatisticsPanel::fillSettingsColumn(QVBoxLayout* column) {
+    auto* range = new QGroupBox(QStringLiteral(" 期号设置 "), this);
     auto* rangeLayout = new QVBoxLayout(range);
     rangeLayout->setContentsMargins(4, 2, 4, 4);
     rangeLayout->addWidget(
         context().selectors().makeBar(store::RangePair::Statistics, range, Qt::Vertical));
-    layout->addWidget(range);
-    layout->addWidget(makeKindGroup(), 1);
-    layout->addWidget(makeLegendGroup());
-    return column;
+    column->addWidget(range);
+    column->addWidget(makeKindGroup(), 1);
+    column->addWidget(makeLegendGroup());
 }
 
 QWidget* StatisticsPanel::makeKindGroup() {
@@ -93,14 +86,8 @@ QWidget* StatisticsPanel::makeKindGroup() {
     auto* layout = new QVBoxLayout(group);
     layout->setSpacing(1);
     layout->setContentsMargins(6, 2, 4, 4);
-    kinds_ = new QButtonGroup(this);
-    for (const StatisticsRadio& kind : statisticsRadios()) {
-        auto* radio = new QRadioButton(QString::fromUtf8(kind.caption), group);
-        radio->setObjectName(QString::fromLatin1(kind.name));
-        kinds_->addButton(radio, kind.code);
-        connect(radio, &QRadioButton::clicked, this, [this, code = kind.code] { buildView(code); });
-        layout->addWidget(radio);
-    }
+    for (const ViewRadio& kind : statisticsRadios())
+        layout->addWidget(makeViewRadio(kind, group));
     layout->addStretch(1);
     return group;
 }

@@ -4,7 +4,7 @@ namespace pentad::gui {
 
 namespace {
 
-constexpr StatisticsRadio kRadios[] = {
+constexpr ViewRadio kRadios[] = {
     {34, "rdoTJSum", "和值分布图"},        {35, "rdoTJHeWei", "合值分布图"},
     {36, "rdoTJJiOu", "奇偶类型分析"},     {42, "rdoTJDaXiao", "大小类型分析"},
     {44, "rdoTJZHLei", "质合类型分布"},    {37, "rdoTJKuaDu", "跨度数值分布"},
@@ -27,7 +27,7 @@ constexpr RelationRadio kPairs[] = {
 
 } // namespace
 
-std::span<const StatisticsRadio> statisticsRadios() {
+std::span<const ViewRadio> statisticsRadios() {
     return kRadios;
 }
 

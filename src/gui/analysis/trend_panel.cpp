@@ -8,7 +8,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -18,26 +17,11 @@
 namespace pentad::gui {
 
 TrendPanel::TrendPanel(PanelContext& context, QWidget* parent)
-    : Panel(context, parent),
+    : ViewGroupPanel(context, parent),
       periodsPerPage_(chart::periodsPerPageOnGrid(context.settings().futurePeriodsPerPage())) {
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(makeChartColumn(), 1);
-    layout->addWidget(makeSettingsColumn());
-    radios_->button(0)->setChecked(true);
+    fillSettingsColumn(frame(makeChartColumn()));
+    views()->button(0)->setChecked(true);
     showPeriodsPerPage();
-}
-
-std::vector<int> TrendPanel::viewCodes() const {
-    std::vector<int> codes;
-    for (int code = chart::kFirstTrendView; code <= chart::kLastTrendView; ++code)
-        codes.push_back(code);
-    return codes;
-}
-
-std::optional<int> TrendPanel::checkedView() const {
-    const int checked = radios_->checkedId();
-    return checked < 0 ? std::nullopt : std::optional<int>(checked);
 }
 
 chart::TrendOptions TrendPanel::options() const {
@@ -65,7 +49,7 @@ void TrendPanel::buildView(int code) {
         Prompt::info(this, built.refusal);
         // The chart stays as it was, and so do the radio and the view that name it.
         if (shownView_) {
-            radios_->button(*shownView_)->setChecked(true);
+            views()->button(*shownView_)->setChecked(true);
             context().setCurrentViewCode(*shownView_);
         }
         return;
@@ -76,7 +60,7 @@ void TrendPanel::buildView(int code) {
 void TrendPanel::showChart(int code, chart::Chart chart) {
     context().setCurrentViewCode(code);
     shownView_ = code;
-    radios_->button(code)->setChecked(true);
+    views()->button(code)->setChecked(true);
     enableViewControls(code);
     showLegend(chart);
     ChartZS_->display(std::move(chart));

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "core/chart/trend_charts.h"
-#include "gui/panels/panel.h"
+#include "gui/analysis/view_group_panel.h"
 
 #include <array>
 #include <map>
 #include <vector>
 
-class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -23,14 +22,12 @@ class ChartView;
 // The trend panel: the chart ChartZS of the newest draws, paged and zoomed, the position
 // boxes under it, and at the right the 34 chart radios on three pages with the option boxes
 // of their views, and the legend.
-class TrendPanel : public Panel {
+class TrendPanel : public ViewGroupPanel {
     Q_OBJECT
   public:
     TrendPanel(PanelContext& context, QWidget* parent);
 
     app::PanelCode code() const override { return app::PanelCode::Future; }
-    std::vector<int> viewCodes() const override;
-    std::optional<int> checkedView() const override;
     void buildView(int code) override;
     std::optional<ChartToSave> chartToSave() const override;
     std::optional<PrintTarget> printTarget(PrintScope scope) const override;
@@ -41,7 +38,7 @@ class TrendPanel : public Panel {
     QWidget* makeChartColumn();
     QWidget* makePagingRow();
     QWidget* makePositionGroup();
-    QWidget* makeSettingsColumn();
+    void fillSettingsColumn(QVBoxLayout* column);
     QWidget* makeRadioPage(int page);
     QWidget* makeOptionBoxes(int code, QWidget* parent);
     QWidget* makeLegendGroup();
@@ -66,7 +63,6 @@ class TrendPanel : public Panel {
     std::array<QCheckBox*, 5> positionBoxes_{}; // chkZSNo1..5, 万..个
     QPushButton* cmdZSRefresh_ = nullptr;
     QTabWidget* pageZS_ = nullptr;
-    QButtonGroup* radios_ = nullptr;                     // ids are the view codes
     std::map<int, std::vector<QCheckBox*>> optionBoxes_; // by view code
     QComboBox* cmbZSCNY_ = nullptr;
     std::array<QLabel*, 4> legend_{}; // labZSS1..4

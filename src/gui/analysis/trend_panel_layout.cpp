@@ -23,7 +23,6 @@ namespace pentad::gui {
 
 namespace {
 
-constexpr int kSettingsColumnWidth = 172;
 constexpr int kPageCount = 3;
 constexpr int kDivisors[] = {7, 9, 11, 13, 17, 19, 23};
 
@@ -33,6 +32,12 @@ QToolButton* toolButton(const char* name, const char* hint, QWidget* parent) {
     button->setToolTip(QString::fromUtf8(hint));
     button->setAutoRaise(true);
     return button;
+}
+
+QGroupBox* namedGroup(const char* title, const char* name, QWidget* parent) {
+    auto* group = new QGroupBox(QString::fromUtf8(title), parent);
+    group->setObjectName(QString::fromLatin1(name));
+    return group;
 }
 
 } // namespace
@@ -79,8 +84,7 @@ QWidget* TrendPanel::makePagingRow() {
 }
 
 QWidget* TrendPanel::makePositionGroup() {
-    auto* group = new QGroupBox(QStringLiteral(" 分析位置选择设定 "), this);
-    group->setObjectName(QStringLiteral("grpZSS"));
+    QGroupBox* group = namedGroup(" 分析位置选择设定 ", "grpZSS", this);
     auto* layout = new QHBoxLayout(group);
     layout->setContentsMargins(6, 2, 6, 4);
     layout->addWidget(new QLabel(QStringLiteral("分析范围："), group));
@@ -101,14 +105,9 @@ QWidget* TrendPanel::makePositionGroup() {
     return group;
 }
 
-QWidget* TrendPanel::makeSettingsColumn() {
-    auto* column = new QWidget(this);
-    column->setFixedWidth(kSettingsColumnWidth);
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    pageZS_ = new QTabWidget(column);
+void TrendPanel::fillSettingsColumn(QVBoxLayout* column) {
+    pageZS_ = new QTabWidget(this);
     pageZS_->setObjectName(QStringLiteral("pageZS"));
-    radios_ = new QButtonGroup(this);
     for (int page = 1; page <= kPageCount; ++page) {
         // A small window cannot show a whole page: the pages scroll.
         auto* area = new QScrollArea(pageZS_);
@@ -118,9 +117,8 @@ QWidget* TrendPanel::makeSettingsColumn() {
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         pageZS_->addTab(area, QString::number(page));
     }
-    layout->addWidget(pageZS_, 1);
-    layout->addWidget(makeLegendGroup());
-    return column;
+    column->addWidget(pageZS_, 1);
+    column->addWidget(makeLegendGroup());
 }
 
 QWidget* TrendPanel::makeRadioPage(int page) {
@@ -129,15 +127,10 @@ QWidget* TrendPanel::makeRadioPage(int page) {
     auto* layout = new QVBoxLayout(content);
     layout->setSpacing(1);
     layout->setContentsMargins(4, 4, 2, 4);
-    for (const TrendRadio& radio : trendRadios()) {
+    for (const ViewRadio& radio : trendRadios()) {
         if (radio.page != page)
             continue;
-        auto* button = new QRadioButton(QString::fromUtf8(radio.caption), content);
-        button->setObjectName(QString::fromLatin1(radio.name));
-        radios_->addButton(button, radio.code);
-        connect(button, &QRadioButton::clicked, this,
-                [this, code = radio.code] { buildView(code); });
-        layout->addWidget(button);
+        layout->addWidget(makeViewRadio(radio, content));
         if (QWidget* boxes = makeOptionBoxes(radio.code, content))
             layout->addWidget(boxes);
     }
@@ -180,16 +173,15 @@ QWidget* TrendPanel::makeOptionBoxes(int code, QWidget* parent) {
 }
 
 QWidget* TrendPanel::makeLegendGroup() {
-    auto* group = new QGroupBox(QStringLiteral(" 图示 "), this);
-    group->setObjectName(QStringLiteral("grpZSS1"));
-    auto* layout = new QGridLayout(group);
+    QGroupBox* group = namedGroup(" 图示 ", "grpZSS1", this);
+    auto* layout = new QVBoxLayout(group);
     layout->setContentsMargins(6, 2, 4, 4);
     layout->setSpacing(2);
     for (int i = 0; i < 4; ++i) {
         auto* label = new QLabel(group);
         label->setObjectName(QStringLiteral("labZSS%1").arg(i + 1));
         legend_[static_cast<std::size_t>(i)] = label;
-        layout->addWidget(label, i, 0);
+        layout->addWidget(label);
     }
     return group;
 }

@@ -4,7 +4,7 @@ namespace pentad::gui {
 
 namespace {
 
-constexpr TrendRadio kRadios[] = {
+constexpr ViewRadio kRadios[] = {
     {0, "rdoZSSum", "和值走势", 1},
     {1, "rdoZSHeWei", "合值走势", 1},
     {2, "rdoZSJiOu", "奇数个数走势", 1},
@@ -63,7 +63,7 @@ constexpr TrendOptionGroup kGroups[] = {
 
 } // namespace
 
-std::span<const TrendRadio> trendRadios() {
+std::span<const ViewRadio> trendRadios() {
     return kRadios;
 }
 

@@ -1,19 +1,13 @@
 #pragma once
 
+#include "gui/analysis/view_group_panel.h"
+
 #include <span>
 
 namespace pentad::gui {
 
-// A chart radio of the trend panel: its view code, object name, caption and page.
-struct TrendRadio {
-    int code;
-    const char* name;
-    const char* caption;
-    int page;
-};
-
 // The 34 chart radios, page by page in the order they stand.
-std::span<const TrendRadio> trendRadios();
+std::span<const ViewRadio> trendRadios();
 
 // A view's own option boxes, shown under its radio and enabled only while it is shown.
 struct TrendOptionBox {
