@@ -95,6 +95,25 @@ class TestChartView : public QObject {
         QCOMPARE(view.hoverTextAt(placeOf(view, {-3, 20})), QString());
     }
 
+    void paintsTheMarkers() {
+        chart::Chart c;
+        c.left = {-1, 3, 0};
+        c.bottom = {-1, 3, 0};
+        chart::Series peak{QString(), chart::SeriesKind::Line, 0x0000FF, chart::Marker::Square};
+        for (int x = 0; x < 3; ++x)
+            peak.points.push_back({double(x), double(x % 2), QString::number(x)});
+        c.series = {peak};
+        ChartView view(QStringLiteral("ChartZS"), nullptr);
+        view.resize(400, 300);
+        view.show();
+        view.display(c);
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QImage picture = view.grab().toImage();
+        // Above the peak only the marker is drawn: the lines run downwards from it.
+        const QColor above = picture.pixelColor(placeOf(view, {1, 1}) + QPoint(0, -3));
+        QVERIFY2(above.blue() > 100 && above.red() < 100, qPrintable(above.name()));
+    }
+
     void barsTakeTheirOwnColoursAndWidths() {
         ChartView view(QStringLiteral("ChartTJ"), nullptr);
         view.resize(700, 400);

@@ -156,8 +156,9 @@ QWidget* TrendPanel::makeOptionBoxes(int code, QWidget* parent) {
         return nullptr;
     auto* boxes = new QWidget(parent);
     auto* grid = new QGridLayout(boxes);
-    grid->setContentsMargins(10, 0, 0, 2);
-    grid->setSpacing(1);
+    grid->setContentsMargins(6, 0, 0, 2);
+    grid->setHorizontalSpacing(0);
+    grid->setVerticalSpacing(1);
     int index = 0;
     for (const TrendOptionBox& option : group->boxes) {
         auto* box = new QCheckBox(QString::fromUtf8(option.caption), boxes);
@@ -174,14 +175,14 @@ QWidget* TrendPanel::makeOptionBoxes(int code, QWidget* parent) {
 
 QWidget* TrendPanel::makeLegendGroup() {
     QGroupBox* group = namedGroup(" 图示 ", "grpZSS1", this);
-    auto* layout = new QVBoxLayout(group);
+    auto* layout = new QGridLayout(group);
     layout->setContentsMargins(6, 2, 4, 4);
     layout->setSpacing(2);
     for (int i = 0; i < 4; ++i) {
         auto* label = new QLabel(group);
         label->setObjectName(QStringLiteral("labZSS%1").arg(i + 1));
         legend_[static_cast<std::size_t>(i)] = label;
-        layout->addWidget(label);
+        layout->addWidget(label, i / 2, i % 2);
     }
     return group;
 }

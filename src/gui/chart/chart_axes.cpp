@@ -36,6 +36,20 @@ AxisRange pageRange(const chart::Chart& chart, const std::vector<Place>& places,
     return {places[first].x - 0.5, places[last].x + 0.5};
 }
 
+std::vector<chart::Series> seriesWithin(const chart::Chart& chart, AxisRange range) {
+    std::vector<chart::Series> within;
+    within.reserve(chart.series.size());
+    for (const chart::Series& series : chart.series) {
+        chart::Series cut = series;
+        cut.points.clear();
+        for (const chart::Point& point : series.points)
+            if (point.x >= range.min - 1 && point.x <= range.max + 1)
+                cut.points.push_back(point);
+        within.push_back(std::move(cut));
+    }
+    return within;
+}
+
 double tickInterval(double span) {
     if (span <= 0)
         return 1;

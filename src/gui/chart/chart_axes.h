@@ -29,6 +29,10 @@ int pageCountOf(const chart::Chart& chart);
 // of places with half a place either side, or the chart's own range when it is not paged.
 AxisRange pageRange(const chart::Chart& chart, const std::vector<Place>& places, int page);
 
+// The series of a chart cut to the points a range shows, with one place more at either end so
+// that the lines run on to the edges.
+std::vector<chart::Series> seriesWithin(const chart::Chart& chart, AxisRange range);
+
 // A round tick interval (1, 2 or 5 times a power of ten) that divides `span` into at most
 // about ten steps, and into whole numbers whenever the span allows it.
 double tickInterval(double span);

@@ -17,7 +17,10 @@ QLineSeries* lineRun(const chart::Series& series, const QColor& colour) {
     QPen pen(colour, series.dotted ? 1 : 2);
     pen.setStyle(series.dotted ? Qt::DotLine : Qt::SolidLine);
     run->setPen(pen);
-    run->setLightMarker(markerImage(series.marker, colour));
+    const QImage marker = markerImage(series.marker, colour);
+    run->setLightMarker(marker);
+    // The picture is drawn at the marker size, which is not its own size unless told.
+    run->setMarkerSize(marker.width());
     return run;
 }
 

@@ -57,19 +57,6 @@ ChartView::ChartView(const QString& objectName, QWidget* parent)
 void ChartView::display(chart::Chart chart) {
     chart_ = std::move(chart);
     places_ = placesOf(chart_);
-    qchart_->removeAllSeries();
-    const auto add = [this](QAbstractSeries* made) {
-        qchart_->addSeries(made);
-        made->attachAxis(left_);
-        made->attachAxis(bottom_);
-    };
-    const std::vector<std::size_t> order = drawOrder(chart_);
-    for (std::size_t index : order)
-        for (QAbstractSeries* made : makeQtSeries(chart_.series[index]))
-            add(made);
-    for (std::size_t index : order)
-        if (QAbstractSeries* marks = makeValueMarks(chart_.series[index]))
-            add(marks);
     qchart_->setTitle(chart_.title);
     left_->setRange(chart_.left.min, chart_.left.max);
     left_->setTickInterval(tickInterval(chart_.left.max - chart_.left.min));
@@ -80,9 +67,28 @@ void ChartView::display(chart::Chart chart) {
 void ChartView::showPage(int page) {
     page_ = std::clamp(page, 1, std::max(1, pageCount()));
     const AxisRange range = pageRange(chart_, places_, page_);
+    drawSeries(seriesWithin(chart_, range));
     bottom_->setRange(range.min, range.max);
     labelStep_ = 0;
     labelBottomAxis();
+}
+
+// Only the points of the page in front are handed to the chart, so a page turn costs the
+// same on a chart of 1300 periods as on one of a single page.
+void ChartView::drawSeries(const std::vector<chart::Series>& series) {
+    qchart_->removeAllSeries();
+    const auto add = [this](QAbstractSeries* made) {
+        qchart_->addSeries(made);
+        made->attachAxis(left_);
+        made->attachAxis(bottom_);
+    };
+    const std::vector<std::size_t> order = drawOrder(chart_);
+    for (std::size_t index : order)
+        for (QAbstractSeries* made : makeQtSeries(series[index]))
+            add(made);
+    for (std::size_t index : order)
+        if (QAbstractSeries* marks = makeValueMarks(series[index]))
+            add(marks);
 }
 
 void ChartView::labelBottomAxis() {

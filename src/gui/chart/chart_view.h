@@ -37,6 +37,7 @@ class ChartView : public QChartView {
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
+    void drawSeries(const std::vector<chart::Series>& series);
     void labelBottomAxis();
     QString placeLabel(double x) const;
 
