@@ -71,6 +71,19 @@ class TestStatisticsPanel : public QObject {
         QVERIFY(!bars->grab().toImage().isNull());
     }
 
+    void anEmptyStoreGivesEmptyCounts() {
+        QTemporaryDir empty;
+        fixture::PanelHarness<StatisticsPanel> h(empty.path());
+        Prompt::script::takeMessages();
+        h.panel->buildView(34);
+        QCOMPARE(Prompt::script::takeMessages(), QStringList());
+        const chart::Chart& shown = find<ChartView>(*h.panel, "ChartTJ")->shown();
+        for (const chart::Point& point : shown.series[1].points)
+            QCOMPARE(point.y, 0.0);
+        h.panel->buildView(46);
+        QCOMPARE(find<QTableView>(*h.panel, "gdXSXK")->model()->rowCount(), 10);
+    }
+
     void showsTheRelationTableOfThePair() {
         fixture::PanelHarness<StatisticsPanel> h(home_.path());
         StatisticsPanel& panel = *h.panel;

@@ -63,6 +63,17 @@ class TestTrendPanel : public QObject {
         QVERIFY(previous->isEnabled());
     }
 
+    void fewerDrawsThanAPagePlotNothing() {
+        QTemporaryDir empty;
+        fixture::PanelHarness<TrendPanel> h(empty.path());
+        h.panel->buildView(0);
+        auto* chart = find<ChartView>(*h.panel, "ChartZS");
+        QVERIFY(chart->shown().series[0].points.empty());
+        QVERIFY(!find<QToolButton>(*h.panel, "SBPageNext")->isEnabled());
+        QVERIFY(!find<QToolButton>(*h.panel, "SBPagePrevious")->isEnabled());
+        QCOMPARE(chart->hoverTextAt(QPoint(100, 100)), QString());
+    }
+
     void zoomsInStepsOfFiveBetweenTwentyAndHundredTwenty() {
         setStoredPageSize(115);
         Harness h(home_.path());
