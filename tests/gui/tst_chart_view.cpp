@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <set>
+
 using namespace pentad;
 using pentad::gui::ChartView;
 
@@ -136,6 +138,17 @@ class TestChartView : public QObject {
         QCOMPARE(painted({3 - 0.1 - 0.3, 3.5}), 0x0000FFu);
         QCOMPARE(painted({4 - 0.1 - 0.3, 3.5}), 0xFF0000u);
         QCOMPARE(painted({4 + 0.15, 2}), 0x008000u);
+    }
+
+    void tickIntervalsAreRoundAndLabelsDistinct() {
+        QCOMPARE(gui::tickInterval(47), 5.0);     // -1 .. 46
+        QCOMPARE(gui::tickInterval(136.4), 20.0); // -0.5 .. 135.9
+        QCOMPARE(gui::tickInterval(3), 1.0);      // -0.5 .. 2.5: whole numbers
+        QCOMPARE(gui::tickInterval(1), 0.1);
+        const std::vector<QString> labels = gui::distinctLabels({"1", "2", "1", "1"});
+        QCOMPARE(std::set<QString>(labels.begin(), labels.end()).size(), std::size_t(4));
+        for (std::size_t i : {0, 2, 3})
+            QCOMPARE(gui::plainLabel(labels[i]), QStringLiteral("1"));
     }
 
     // What a page turn and a rebuild of a full trend chart cost, for the record.

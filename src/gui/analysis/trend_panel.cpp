@@ -46,7 +46,8 @@ void TrendPanel::buildView(int code) {
     chart::TrendBuild built = chart::buildTrendChart(
         code, options(), store.newest(chart::kTrendDrawLimit), store.newestFirst());
     if (!built.chart) {
-        Prompt::info(this, built.refusal);
+        if (!built.refusal.isEmpty())
+            Prompt::info(this, built.refusal);
         // The chart stays as it was, and so do the radio and the view that name it.
         if (shownView_) {
             views()->button(*shownView_)->setChecked(true);

@@ -6,6 +6,12 @@
 
 namespace pentad::gui {
 
+namespace {
+
+constexpr QChar kZeroWidthSpace(0x200B);
+
+} // namespace
+
 std::vector<Place> placesOf(const chart::Chart& chart) {
     std::map<double, QString> labels;
     for (const chart::Series& series : chart.series)
@@ -70,9 +76,13 @@ std::vector<QString> distinctLabels(const std::vector<QString>& labels) {
     distinct.reserve(labels.size());
     for (const QString& label : labels) {
         const int before = seen[label]++;
-        distinct.push_back(label + QString(before, QChar(0x200B)));
+        distinct.push_back(label + QString(before, kZeroWidthSpace));
     }
     return distinct;
+}
+
+QString plainLabel(const QString& distinct) {
+    return QString(distinct).remove(kZeroWidthSpace);
 }
 
 } // namespace pentad::gui

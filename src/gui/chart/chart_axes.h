@@ -40,5 +40,7 @@ double tickInterval(double span);
 // Labels that stay distinct: the category axis keys its labels by their text, so a text that
 // comes again gets invisible zero-width spaces appended.
 std::vector<QString> distinctLabels(const std::vector<QString>& labels);
+// A label as distinctLabels gave it, without the spaces it appended.
+QString plainLabel(const QString& distinct);
 
 } // namespace pentad::gui

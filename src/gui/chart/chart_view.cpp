@@ -127,7 +127,7 @@ void ChartView::labelBottomAxis() {
 QStringList ChartView::bottomLabels() const {
     QStringList labels;
     for (const QString& label : bottom_->categoriesLabels())
-        labels.append(QString(label).remove(QChar(0x200B)));
+        labels.append(plainLabel(label));
     return labels;
 }
 
