@@ -1,6 +1,7 @@
 #include "core/app/app_settings.h"
 #include "draws_fixture.h"
 #include "gui/analysis/trend_panel.h"
+#include "gui/app/tfrm_main.h"
 #include "gui/chart/chart_view.h"
 #include "gui/widgets/prompt.h"
 #include "gui_fixture.h"
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -167,6 +169,19 @@ class TestTrendPanel : public QObject {
         QVERIFY(!enabled("cmbZSCNY"));
         QCOMPARE(panel.checkedView(), std::optional<int>(0));
         QVERIFY(!find<QLabel>(panel, "labZSS2")->isVisibleTo(&panel));
+    }
+
+    void refreshRebuildsTheCheckedChartAsTheSwitchDoes() {
+        TfrmMain window{app::DataPaths(home_.path())};
+        window.show();
+        window.showPanel(app::PanelCode::Future);
+        QCOMPARE(window.currentViewCode(), 0);
+        auto* chart = find<ChartView>(window, "ChartZS");
+        chart->showPage(1);
+        find<QPushButton>(window, "cmdZSRefresh")->click();
+        QCOMPARE(window.currentPanel(), app::PanelCode::Future);
+        QCOMPARE(chart->page(), 2);
+        QCOMPARE(window.statusText(1), QString());
     }
 
     void offersTheChartToSaveAndPrint() {
