@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <set>
 
@@ -95,6 +96,8 @@ class TestChartView : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QCOMPARE(view.hoverTextAt(placeOf(view, {-3, 3})), QStringLiteral("2013197：3"));
         QCOMPARE(view.hoverTextAt(placeOf(view, {-3, 20})), QString());
+        QTest::mouseMove(view.viewport(), placeOf(view, {-3, 3}));
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("2013197：3"));
     }
 
     void paintsTheMarkers() {
