@@ -5,9 +5,9 @@
 #include "gui/analysis/cold_panel.h"
 #include "gui/analysis/omission_panel.h"
 #include "gui/analysis/query_panel.h"
+#include "gui/analysis/statistics_panel.h"
 #include "gui/analysis/trend_panel.h"
 #include "gui/filter/filter_panel.h"
-#include "gui/panels/placeholder_panel.h"
 
 namespace pentad::gui {
 
@@ -34,9 +34,7 @@ const std::vector<PanelRow>& panelTable() {
         {PanelCode::Ad, "panelAd", 1, {"SBAdData", "高级分析", "高级分析", "高", 0x6A1B9A},
          PanelMenuItem{PanelMenu::Analysis, "mnuAdv", "高级分析(&A)"}, false, make<AdvancedPanel>},
         {PanelCode::GraphData, "panelGraphData", 1, {"SBtnGraphData", "统计分析", "图形分析", "统", 0xEF6C00},
-         PanelMenuItem{PanelMenu::Analysis, "mnuTJ", "统计分析(&T)", true}, false,
-         [](PanelContext& c, QWidget* p) -> Panel* {
-             return new PlaceholderPanel(c, p, PanelCode::GraphData, QStringLiteral("统计分析"), RangePair::Statistics); }},
+         PanelMenuItem{PanelMenu::Analysis, "mnuTJ", "统计分析(&T)", true}, false, make<StatisticsPanel>},
         {PanelCode::Future, "panelFuture", 1, {"SBFutureData", "走势分析", "走向趋势", "走", 0xC62828},
          PanelMenuItem{PanelMenu::Analysis, "mnuZS", "走势分析(&Z)"}, false, make<TrendPanel>},
         // The omission views write the range text themselves.

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/chart/chart.h"
+#include "gui/chart/chart_axes.h"
+
+#include <QChartView>
+
+class QCategoryAxis;
+class QValueAxis;
+
+namespace pentad::gui {
+
+// Shows any chart value: its series with their colours, markers and value marks, the fixed
+// value axis, the places' labels under the bottom axis, a title, a white background and no
+// legend of its own (the panels show theirs). A paged chart shows one page at a time; the
+// mouse over a point or bar shows its label and value.
+class ChartView : public QChartView {
+    Q_OBJECT
+  public:
+    ChartView(const QString& objectName, QWidget* parent);
+
+    // Shows the chart on its last page (the newest places at the right end).
+    void display(chart::Chart chart);
+    const chart::Chart& shown() const { return chart_; }
+
+    int pageCount() const { return pageCountOf(chart_); }
+    int page() const { return page_; }
+    void showPage(int page);
+
+    // What the mouse at `at` (view coordinates) shows: "label：value" of the point or bar
+    // under it, or nothing.
+    QString hoverTextAt(QPoint at) const;
+    // The labels written under the bottom axis now.
+    QStringList bottomLabels() const;
+
+  protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+  private:
+    void drawSeries(const std::vector<chart::Series>& series);
+    void labelBottomAxis();
+    QString placeLabel(double x) const;
+
+    QChart* qchart_;
+    QValueAxis* left_;
+    QCategoryAxis* bottom_;
+    chart::Chart chart_;
+    std::vector<Place> places_;
+    int page_ = 1;
+    int labelStep_ = 0;
+};
+
+} // namespace pentad::gui

@@ -1,0 +1,178 @@
+#include "gui/chart/chart_view.h"
+
+#include <QChart>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+
+#include <set>
+
+using namespace pentad;
+using pentad::gui::ChartView;
+
+namespace {
+
+// A paged line chart of `count` places at x = -count+1 .. 0, labelled by period, with a
+// dotted ceiling, as a trend chart is.
+chart::Chart pagedLines(int count, int perPage) {
+    chart::Chart c;
+    c.title = QStringLiteral("排列5 和值走势图");
+    c.left = {-1, 46, 0};
+    c.bottom = {-perPage + 0.5, 0.5, 90};
+    chart::Series values{QStringLiteral("和值"), chart::SeriesKind::Line, 0xFF0000,
+                         chart::Marker::SmallSquare};
+    values.valueMarks = true;
+    chart::Series ceiling{QString(), chart::SeriesKind::Line, 0x0080C0, chart::Marker::None, true};
+    for (int i = 0; i < count; ++i) {
+        const QString period = QString::number(2013200 - i);
+        values.points.push_back({double(-i), double(i % 46), period, 0xFF0000});
+        ceiling.points.push_back({double(-i), 45, period, 0x202020});
+    }
+    c.series = {values, ceiling};
+    c.pointsPerPage = perPage;
+    c.pageCount = count / perPage;
+    return c;
+}
+
+// Expected bars beside actual bars coloured one by one, as a statistics chart is.
+chart::Chart bars() {
+    chart::Chart c;
+    c.title = QStringLiteral("排列5 跨度分布图");
+    c.left = {0, 20, 0};
+    c.bottom = {-1, 10, 0};
+    chart::Series expected{QStringLiteral("概率分析统计"), chart::SeriesKind::Bar, 0x008000};
+    expected.barWidth = 0.5;
+    expected.barOffset = 0.15;
+    chart::Series actual{QStringLiteral("实际数据统计"), chart::SeriesKind::Bar, 0xFF0000};
+    actual.valueMarks = true;
+    actual.barOffset = -0.1;
+    for (int x = 0; x < 10; ++x) {
+        expected.points.push_back({double(x), 5, QString::number(x)});
+        actual.points.push_back({double(x), double(x + 1), QString::number(x),
+                                 x % 2 ? std::optional<chart::Rgb>(0x0000FF) : std::nullopt});
+    }
+    c.series = {expected, actual};
+    return c;
+}
+
+QPoint placeOf(ChartView& view, QPointF value) {
+    const QPointF inChart = view.chart()->mapToPosition(value);
+    return view.mapFromScene(view.chart()->mapToScene(inChart));
+}
+
+} // namespace
+
+class TestChartView : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void pagesByWholePages() {
+        ChartView view(QStringLiteral("ChartZS"), nullptr);
+        view.resize(900, 500);
+        view.show();
+        view.display(pagedLines(120, 20));
+        QCOMPARE(view.pageCount(), 6);
+        QCOMPARE(view.page(), 6);
+        QCOMPARE(view.chart()->title(), QStringLiteral("排列5 和值走势图"));
+        QCOMPARE(view.chart()->legend()->isVisible(), false);
+        // The newest page ends with the newest period; every label of it is a period on it.
+        QCOMPARE(view.bottomLabels().last(), QStringLiteral("2013200"));
+        view.showPage(1);
+        QCOMPARE(view.page(), 1);
+        QCOMPARE(view.bottomLabels().last(), QStringLiteral("2013100"));
+        for (const QString& label : view.bottomLabels())
+            QVERIFY(label.toInt() >= 2013081 && label.toInt() <= 2013100);
+        view.showPage(9);
+        QCOMPARE(view.page(), 6);
+    }
+
+    void hoverNamesThePeriodAndValue() {
+        ChartView view(QStringLiteral("ChartZS"), nullptr);
+        view.resize(900, 500);
+        view.show();
+        view.display(pagedLines(40, 20));
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCOMPARE(view.hoverTextAt(placeOf(view, {-3, 3})), QStringLiteral("2013197：3"));
+        QCOMPARE(view.hoverTextAt(placeOf(view, {-3, 20})), QString());
+        QTest::mouseMove(view.viewport(), placeOf(view, {-3, 3}));
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("2013197：3"));
+    }
+
+    void paintsTheMarkers() {
+        chart::Chart c;
+        c.left = {-1, 3, 0};
+        c.bottom = {-1, 3, 0};
+        chart::Series peak{QString(), chart::SeriesKind::Line, 0x0000FF, chart::Marker::Square};
+        for (int x = 0; x < 3; ++x)
+            peak.points.push_back({double(x), double(x % 2), QString::number(x)});
+        c.series = {peak};
+        ChartView view(QStringLiteral("ChartZS"), nullptr);
+        view.resize(400, 300);
+        view.show();
+        view.display(c);
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QImage picture = view.grab().toImage();
+        // Above the peak only the marker is drawn: the lines run downwards from it.
+        const QColor above = picture.pixelColor(placeOf(view, {1, 1}) + QPoint(0, -3));
+        QVERIFY2(above.blue() > 100 && above.red() < 100, qPrintable(above.name()));
+    }
+
+    void barsTakeTheirOwnColoursAndWidths() {
+        ChartView view(QStringLiteral("ChartTJ"), nullptr);
+        view.resize(700, 400);
+        view.show();
+        view.display(bars());
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCOMPARE(view.pageCount(), 1);
+        QCOMPARE(view.bottomLabels().size(), 10);
+        // Inside the actual bar of 3 (4 high, from 2.4 to 3.4) but beside the expected one.
+        QCOMPARE(view.hoverTextAt(placeOf(view, {2.5, 4.5})), QString());
+        QCOMPARE(view.hoverTextAt(placeOf(view, {2.5, 3.5})), QStringLiteral("3：4"));
+        const QImage picture = view.grab().toImage();
+        QTemporaryDir dir;
+        QVERIFY(picture.save(dir.filePath(QStringLiteral("bars.png"))));
+        // The odd bars are blue, the even ones red, the expected ones green.
+        const auto painted = [&](QPointF value) {
+            return picture.pixelColor(placeOf(view, value) * picture.devicePixelRatio()).rgb() &
+                   0xFFFFFF;
+        };
+        QCOMPARE(painted({3 - 0.1 - 0.3, 3.5}), 0x0000FFu);
+        QCOMPARE(painted({4 - 0.1 - 0.3, 3.5}), 0xFF0000u);
+        QCOMPARE(painted({4 + 0.15, 2}), 0x008000u);
+    }
+
+    void tickIntervalsAreRoundAndLabelsDistinct() {
+        QCOMPARE(gui::tickInterval(47), 5.0);     // -1 .. 46
+        QCOMPARE(gui::tickInterval(136.4), 20.0); // -0.5 .. 135.9
+        QCOMPARE(gui::tickInterval(3), 1.0);      // -0.5 .. 2.5: whole numbers
+        QCOMPARE(gui::tickInterval(1), 0.1);
+        const std::vector<QString> labels = gui::distinctLabels({"1", "2", "1", "1"});
+        QCOMPARE(std::set<QString>(labels.begin(), labels.end()).size(), std::size_t(4));
+        for (std::size_t i : {0, 2, 3})
+            QCOMPARE(gui::plainLabel(labels[i]), QStringLiteral("1"));
+    }
+
+    // What a page turn and a rebuild of a full trend chart cost, for the record.
+    void measuresPageTurnAndRebuild() {
+        ChartView view(QStringLiteral("ChartZS"), nullptr);
+        view.resize(1100, 650);
+        view.show();
+        const chart::Chart full = pagedLines(1260, 60);
+        QElapsedTimer timer;
+        timer.start();
+        view.display(full);
+        view.grab();
+        qDebug("rebuild of 1260 periods and a paint: %lld ms", timer.elapsed());
+        timer.restart();
+        for (int page = 1; page <= 21; ++page) {
+            view.showPage(page);
+            view.grab();
+        }
+        qDebug("page turn and a paint: %.1f ms", timer.elapsed() / 21.0);
+    }
+};
+
+QTEST_MAIN(TestChartView)
+#include "tst_chart_view.moc"
