@@ -1,5 +1,6 @@
 #include "gui/app/panel_table.h"
 
+#include "core/store/period_range.h"
 #include "gui/analysis/advanced_panel.h"
 #include "gui/analysis/basic_analysis_panel.h"
 #include "gui/analysis/cold_panel.h"
