@@ -7,6 +7,7 @@
 #include "draw_commands.h"
 #include "filter_commands.h"
 #include "report_commands.h"
+#include "scheme_commands.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -33,8 +34,11 @@ const char* const kUsage =
     "  report omission --view CODE [--from P] [--to P] [--sort K] [--csv FILE]   遗漏分析报表\n"
     "  report cold [--from P] [--to P] [--cool SPEC] [--csv FILE]   冷态查询\n"
     "  report advanced --view CODE [--from P] [--to P] [--csv FILE]   高级分析报表\n"
-    "  filter --filter FILE.sfl [--with-failures] [--results FILE]\n"
-    "                按过滤条件文件过滤投注号码\n";
+    "  filter --filter FILE.sfl [--with-failures] [--results FILE] [--steps]\n"
+    "                按过滤条件文件过滤投注号码（--steps：条件统计）\n"
+    "  backtest --filter FILE.sfl [--draws N | --from P --to P] [--prize N] [--csv FILE]\n"
+    "                方案回测：在已保存的各期开奖之前运行过滤方案\n"
+    "  check --results FILE [--from P] [--to P] [--prize N]   兑奖\n";
 
 } // namespace
 
@@ -62,6 +66,8 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("calc"), runCalc},
         {QStringLiteral("report"), runReport},
         {QStringLiteral("filter"), runFilterCommand},
+        {QStringLiteral("backtest"), runBacktestCommand},
+        {QStringLiteral("check"), runCheckCommand},
     };
     const auto command = commands.find(args.takeFirst());
     if (command == commands.end()) {
