@@ -3,7 +3,7 @@
 // lists of a megabyte, and the realistic scheme through a straightforward evaluator that reads
 // the value texts for every candidate (what the compiled run is measured against).
 
-#include "core/app/allocator_tuning.h"
+#include "bench_main.h"
 #include "filter_schemes.h"
 #include "real_history.h"
 
@@ -264,10 +264,5 @@ BENCHMARK(BM_FilterNaiveRealistic)->Unit(benchmark::kMillisecond)->Iterations(1)
 } // namespace
 
 int main(int argc, char** argv) {
-    pentad::app::keepLargeBlocksForReuse();
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -2,7 +2,7 @@
 // bench_filter before the newest 1,000 draws and before every stored draw (on every core,
 // so wall-clock time is what counts), and the step counts of the same scheme.
 
-#include "core/app/allocator_tuning.h"
+#include "bench_main.h"
 #include "filter_schemes.h"
 #include "real_history.h"
 
@@ -69,10 +69,5 @@ BENCHMARK(BM_SchemeStepsRealistic)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    pentad::app::keepLargeBlocksForReuse();
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

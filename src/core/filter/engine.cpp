@@ -241,18 +241,9 @@ FilterRun runFilter(const FilterPlan& plan, const FilterProgress& progress) {
         run.results.clear();
         return run;
     };
-    if (!steps.report(1))
+    if (!steps.report(1) || !steps.report(3))
         return cancelled();
-    NumberSet candidates = padSet(plan.pads);
-    if (!steps.report(3))
-        return cancelled();
-    if (plan.resultLimit) {
-        NumberSet listed;
-        for (int n : *plan.resultLimit)
-            if (n >= 0 && n < kNumbers)
-                listed.insert(n);
-        candidates &= listed;
-    }
+    const NumberSet candidates = candidateSet(plan);
     if (!steps.report(5))
         return cancelled();
 
