@@ -1,8 +1,11 @@
 #include "filter_commands.h"
 
+#include "cli_options.h"
+#include "core/filter/condition_compiler.h"
 #include "core/filter/filter_file.h"
 #include "core/filter/filter_request.h"
 #include "core/filter/result_file.h"
+#include "core/filter/scheme_steps.h"
 #include "core/store/draw_store.h"
 
 using namespace pentad;
@@ -10,12 +13,13 @@ using namespace pentad;
 namespace {
 
 const char* const kFilterUsage =
-    "用法：pentad-cli filter --filter FILE.sfl [--with-failures] [--results FILE]";
+    "用法：pentad-cli filter --filter FILE.sfl [--with-failures] [--results FILE] [--steps]";
 
 struct FilterOptions {
     QString filterFile;
     QString resultsFile;
     bool withFailures = false;
+    bool steps = false;
 };
 
 std::optional<FilterOptions> parseFilterOptions(const QStringList& args) {
@@ -24,6 +28,8 @@ std::optional<FilterOptions> parseFilterOptions(const QStringList& args) {
         const QString& a = args[i];
         if (a == QStringLiteral("--with-failures"))
             options.withFailures = true;
+        else if (a == QStringLiteral("--steps"))
+            options.steps = true;
         else if (a == QStringLiteral("--filter") && i + 1 < args.size())
             options.filterFile = args[++i];
         else if (a == QStringLiteral("--results") && i + 1 < args.size())
@@ -38,6 +44,15 @@ std::optional<FilterOptions> parseFilterOptions(const QStringList& args) {
 
 } // namespace
 
+bool openScheme(CliContext& context, const QString& path, filter::FilterState& state) {
+    state = filter::defaultFilterState();
+    QString error;
+    if (filter::openFilterFile(path, state, &error))
+        return true;
+    context.err << error << Qt::endl;
+    return false;
+}
+
 int runFilterCommand(CliContext& context) {
     const auto options = parseFilterOptions(context.args);
     if (!options) {
@@ -45,12 +60,9 @@ int runFilterCommand(CliContext& context) {
         return kExitUsage;
     }
     filter::FilterRequest request;
-    request.state = filter::defaultFilterState();
-    QString error;
-    if (!filter::openFilterFile(options->filterFile, request.state, &error)) {
-        context.err << error << Qt::endl;
+    if (!openScheme(context, options->filterFile, request.state))
         return kExitFailed;
-    }
+    QString error;
     if (!options->resultsFile.isEmpty()) {
         const auto bets = filter::readResultFile(options->resultsFile, &error);
         if (!bets) {
@@ -64,6 +76,17 @@ int runFilterCommand(CliContext& context) {
     if (!openStore(context, store))
         return kExitFailed;
     request.draws = filter::historyOf(store.newestFirst());
+    if (options->steps) {
+        if (const QString refusal = filter::refusalOf(request); !refusal.isEmpty()) {
+            context.err << refusal << Qt::endl;
+            return kExitFailed;
+        }
+        filter::FilterPlan plan = filter::compileFilter(request.state, request.draws);
+        if (request.byResults)
+            plan.resultLimit = request.results;
+        printTable(context.out, filter::schemeStepsTable(filter::schemeSteps(plan)));
+        return kExitOk;
+    }
     const filter::FilterOutcome outcome = filter::runFilterRequest(request);
     if (!outcome.refusal.isEmpty()) {
         context.err << outcome.refusal << Qt::endl;

@@ -7,6 +7,7 @@
 #include "draw_commands.h"
 #include "filter_commands.h"
 #include "report_commands.h"
+#include "scheme_commands.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -49,8 +50,11 @@ const char* const kUsage =
     "                all 为交集（默认），any 为并集\n"
     "  print --view CODE [--from P] [--to P] --pdf FILE\n"
     "                把基本、遗漏或高级分析表格的全部纪录打印成 PDF 文件\n"
-    "  filter --filter FILE.sfl [--with-failures] [--results FILE]\n"
-    "                按过滤条件文件过滤投注号码\n";
+    "  filter --filter FILE.sfl [--with-failures] [--results FILE] [--steps]\n"
+    "                按过滤条件文件过滤投注号码（--steps：条件统计）\n"
+    "  backtest --filter FILE.sfl [--draws N | --from P --to P] [--prize N] [--csv FILE]\n"
+    "                方案回测：在已保存的各期开奖之前运行过滤方案\n"
+    "  check --results FILE [--from P] [--to P] [--prize N]   兑奖\n";
 
 // "print" lays out pages with fonts, which needs the GUI application; it runs without any
 // display on the offscreen platform.
@@ -84,10 +88,16 @@ int main(int argc, char* argv[]) {
     }
 
     const std::map<QString, std::function<int(CliContext&)>> commands = {
-        {QStringLiteral("import"), runImport},   {QStringLiteral("draws"), runDraws},
-        {QStringLiteral("restore"), runRestore}, {QStringLiteral("download"), runDownload},
-        {QStringLiteral("calc"), runCalc},       {QStringLiteral("report"), runReport},
-        {QStringLiteral("print"), runPrint},     {QStringLiteral("filter"), runFilterCommand},
+        {QStringLiteral("import"), runImport},
+        {QStringLiteral("draws"), runDraws},
+        {QStringLiteral("restore"), runRestore},
+        {QStringLiteral("download"), runDownload},
+        {QStringLiteral("calc"), runCalc},
+        {QStringLiteral("report"), runReport},
+        {QStringLiteral("print"), runPrint},
+        {QStringLiteral("filter"), runFilterCommand},
+        {QStringLiteral("backtest"), runBacktestCommand},
+        {QStringLiteral("check"), runCheckCommand},
     };
     const auto command = commands.find(args.takeFirst());
     if (command == commands.end()) {

@@ -50,7 +50,9 @@ class Compiler {
             return;
         const bool tolerant = !row.toleranceBox.isEmpty() && s_.checked(row.toleranceBox);
         const QString field = row.valueField.isEmpty() ? QString() : s_.text(row.valueField);
-        const auto push = [&](Fill fill) { plan_.checks.push_back({std::move(fill), tolerant}); };
+        const auto push = [&](Fill fill) {
+            plan_.checks.push_back({std::move(fill), tolerant, 1, &row, {}});
+        };
         switch (row.syntax) {
         case Syntax::ClassSets:
         case Syntax::DistinctBankers: return;
@@ -76,21 +78,18 @@ class Compiler {
         case Syntax::ZoneCount: return push(zoneFill(row));
         case Syntax::BankerPositions: return push(bankerPositionsFill(row, field));
         case Syntax::BankerCount: {
-            const DigitMask set = attr::digitMaskOf(field);
-            return push([set, allowed = tickedValues(row),
-                         distinct = distinctBankers_](int block, PassBlock& out) {
-                fillBankerHits(block, out, set, distinct,
-                               [&allowed](int hits) { return allowed.contains(hits); });
-            });
+            const ValueSet allowed = tickedValues(row);
+            return push(bankerHitsSet(attr::digitMaskOf(field), distinctBankers_,
+                                      [&allowed](int hits) { return allowed.contains(hits); }));
         }
-        case Syntax::MoreDigits: return append(moreDigitsChecks(field, distinctBankers_));
+        case Syntax::MoreDigits: return append(row, moreDigitsChecks(field, distinctBankers_));
         case Syntax::GroupTwoCode:
             return push(groupTwoCodeFill(parseValueList(field, ValueForm::TwoDigitCode)));
         case Syntax::ClassCount: return push(classCountFill(row));
         case Syntax::ClassGroup: return push(classFormFill(row.classFamily, field, true));
         case Syntax::ClassPattern: return push(classFormFill(row.classFamily, field, false));
-        case Syntax::Remainders: return append(remainderChecks(field));
-        case Syntax::Matching: return append(matchingChecks(field));
+        case Syntax::Remainders: return append(row, remainderChecks(field));
+        case Syntax::Matching: return append(row, matchingChecks(field));
         case Syntax::FrontThree: return push(frontThreeFill(field));
         case Syntax::History: {
             const int window = std::clamp(comboValue(s_, row.control(ControlRole::Window)->name), 0,
@@ -103,15 +102,13 @@ class Compiler {
     FilterPlan take() { return std::move(plan_); }
 
   private:
-    static Fill columnFill(Column c, ValueSet allowed) {
-        return [lookup = ColumnLookup(c, allowed)](int block, PassBlock& out) {
-            lookup.fill(block, out);
-        };
-    }
+    static Fill columnFill(Column c, const ValueSet& allowed) { return columnSet(c, allowed); }
 
-    void append(std::vector<Check> more) {
-        for (Check& c : more)
+    void append(const ConditionSpec& row, std::vector<Check> more) {
+        for (Check& c : more) {
+            c.row = &row;
             plan_.checks.push_back(std::move(c));
+        }
     }
 
     // The values of the ticked choice or position boxes.
@@ -175,10 +172,8 @@ class Compiler {
             terms[left][d] += static_cast<int>(10 * d);
             terms[right][d] += static_cast<int>(d);
         }
-        return [holds, terms](int block, PassBlock& out) {
-            fillAdditive(block, out, terms,
-                         [&holds](int pair) { return holds[static_cast<std::size_t>(pair)] != 0; });
-        };
+        return additiveSet(
+            terms, [&holds](int pair) { return holds[static_cast<std::size_t>(pair)] != 0; });
     }
 
     Fill zoneFill(const ConditionSpec& row) const {
@@ -192,27 +187,25 @@ class Compiler {
                 if (zoneBit[static_cast<std::size_t>(d)] == 0 && attr::inMask(mask, d))
                     zoneBit[static_cast<std::size_t>(d)] = 1u << (c.value - 1);
         }
-        return [zoneBit, allowed = tickedValues(row)](int block, PassBlock& out) {
-            fillFolded(
-                block, out, 0u,
-                [&zoneBit](unsigned acc, int, int d) {
-                    return acc | zoneBit[static_cast<std::size_t>(d)];
-                },
-                [&allowed](unsigned used) { return allowed.contains(bitCount(used)); });
-        };
+        const ValueSet allowed = tickedValues(row);
+        return foldedSet(
+            0u,
+            [&zoneBit](unsigned acc, int, int d) {
+                return acc | zoneBit[static_cast<std::size_t>(d)];
+            },
+            [&allowed](unsigned used) { return allowed.contains(bitCount(used)); },
+            [](unsigned acc) { return static_cast<int>(acc); }, 32);
     }
 
     Fill bankerPositionsFill(const ConditionSpec& row, const QString& field) const {
         const DigitMask set = attr::digitMaskOf(field);
         const ValueSet ordinals = tickedValues(row);
-        return [set, ordinals](int block, PassBlock& out) {
-            fillFolded(
-                block, out, false,
-                [&](bool hit, int pos, int d) {
-                    return hit || (ordinals.contains(pos + 1) && attr::inMask(set, d));
-                },
-                [](bool hit) { return hit; });
-        };
+        return foldedSet(
+            false,
+            [&](bool hit, int pos, int d) {
+                return hit || (ordinals.contains(pos + 1) && attr::inMask(set, d));
+            },
+            [](bool hit) { return hit; }, [](bool hit) { return hit ? 1 : 0; }, 2);
     }
 
     static Fill groupTwoCodeFill(const ValueSet& codes) {
@@ -221,15 +214,23 @@ class Compiler {
             for (int b = 0; b < 10; ++b)
                 listed[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] =
                     codes.contains(std::min(a, b) * 10 + std::max(a, b));
-        return [listed](int block, PassBlock& out) {
-            fillPerNumber(block, out, [&listed](const attr::Digits& d) {
-                for (std::size_t i = 0; i < 5; ++i)
-                    for (std::size_t j = i + 1; j < 5; ++j)
-                        if (listed[d[i]][d[j]])
-                            return true;
-                return false;
-            });
+        // Folded over the digits seen so far: a listed pair is found when a digit meets an
+        // earlier one (or itself again) it is listed with.
+        struct Seen {
+            unsigned digits = 0;
+            bool found = false;
         };
+        return foldedSet(
+            Seen{},
+            [&listed](Seen s, int, int d) {
+                for (int x = 0; x < 10 && !s.found; ++x)
+                    s.found = ((s.digits >> x) & 1u) &&
+                              listed[static_cast<std::size_t>(x)][static_cast<std::size_t>(d)];
+                s.digits |= 1u << d;
+                return s;
+            },
+            [](Seen s) { return s.found; },
+            [](Seen s) { return static_cast<int>(s.digits) | (s.found ? 1024 : 0); }, 2048);
     }
 
     // The digits of the family's set fields, in the priority order of the classes.
@@ -242,10 +243,8 @@ class Compiler {
 
     Fill classCountFill(const ConditionSpec& row) const {
         const DigitMask set = classSets(row.classFamily).sets[static_cast<std::size_t>(row.param)];
-        return [set, allowed = tickedValues(row)](int block, PassBlock& out) {
-            fillBankerHits(block, out, set, false,
-                           [&allowed](int hits) { return allowed.contains(hits); });
-        };
+        const ValueSet allowed = tickedValues(row);
+        return bankerHitsSet(set, false, [&allowed](int hits) { return allowed.contains(hits); });
     }
 
     // 组选 (group): the class counts a*100+b*10+c; 单选 (pattern): per position its class+1
@@ -273,10 +272,8 @@ class Compiler {
                 listed[static_cast<std::size_t>(value)] =
                     field.contains(group ? attr::classGroupText(value, symbols)
                                          : classPatternText(value, symbols));
-        return [terms, listed](int block, PassBlock& out) {
-            fillAdditive(block, out, terms,
-                         [&listed](int v) { return listed[static_cast<std::size_t>(v)] != 0; });
-        };
+        return additiveSet(terms,
+                           [&listed](int v) { return listed[static_cast<std::size_t>(v)] != 0; });
     }
 
     static QString classPatternText(int code, const QString& symbols) {
@@ -306,9 +303,23 @@ int comboValue(const FilterState& state, const QString& comboName) {
     return combo->items[index].toInt();
 }
 
+const std::vector<const ConditionSpec*>& evaluationOrder() {
+    static const std::vector<const ConditionSpec*> order = [] {
+        std::vector<const ConditionSpec*> rows;
+        std::vector<const ConditionSpec*> history;
+        for (int page = 1; page <= kPageCount; ++page)
+            for (const GroupBoxSpec* group : Catalogue::instance().page(page))
+                for (const ConditionSpec& row : group->conditions)
+                    (row.syntax == Syntax::History ? history : rows).push_back(&row);
+        rows.insert(rows.end(), history.begin(), history.end());
+        return rows;
+    }();
+    return order;
+}
+
 FilterPlan compileFilter(const FilterState& state, const std::vector<attr::Digits>& newestDraws) {
     Compiler compiler(state, newestDraws);
-    for (const ConditionSpec* row : Catalogue::instance().rows())
+    for (const ConditionSpec* row : evaluationOrder())
         compiler.add(*row);
     FilterPlan plan = compiler.take();
     plan.pads = state.pads;

@@ -6,9 +6,14 @@
 #include <vector>
 
 // Turns the enabled rows of the catalogue in a filter state into the engine's plan, each
-// value text parsed once. History rows look at the first draws of `newestDraws` (latest
-// first), as many as their window; fewer when fewer are given.
+// value text parsed once, in evaluation order. History rows look at the first draws of
+// `newestDraws` (latest first), as many as their window; fewer when fewer are given.
 namespace pentad::filter {
+
+// The catalogue's rows in evaluation order: the pages 1 to 10 as they show their group
+// boxes, the history rows last. The outcome of a run does not depend on it; the
+// step counts of a scheme list their units in it.
+const std::vector<const ConditionSpec*>& evaluationOrder();
 
 FilterPlan compileFilter(const FilterState& state,
                          const std::vector<attr::Digits>& newestDraws = {});

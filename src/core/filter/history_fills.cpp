@@ -25,9 +25,14 @@ std::optional<Column> keyColumn(Relation r) {
     }
 }
 
-// The numbers that differ from the draw in at most `changes` positions.
-void markNear(std::vector<std::uint8_t>& marks, const Digits& draw, int changes, int from = 0) {
-    marks[static_cast<std::size_t>(attr::numberOf(draw))] = 1;
+// How many positions a number may differ in from a draw and still match it.
+int changesOf(Relation r) {
+    return r == Relation::MatchFour ? 1 : r == Relation::MatchThree ? 2 : 0;
+}
+
+// The numbers that differ from the draw in at most `changes` positions (each once).
+void listNear(std::vector<int>& near, const Digits& draw, int changes, int from = 0) {
+    near.push_back(attr::numberOf(draw));
     if (changes == 0)
         return;
     for (int pos = from; pos < 5; ++pos) {
@@ -36,7 +41,7 @@ void markNear(std::vector<std::uint8_t>& marks, const Digits& draw, int changes,
             if (d == draw[static_cast<std::size_t>(pos)])
                 continue;
             other[static_cast<std::size_t>(pos)] = d;
-            markNear(marks, other, changes - 1, pos + 1);
+            listNear(near, other, changes - 1, pos + 1);
         }
     }
 }
@@ -56,6 +61,45 @@ std::array<int, 5> fourDigitKeys(const Digits& d) {
     return keys;
 }
 
+// For every four-digit multiset, the numbers holding it (each once), built once.
+struct FourDigitIndex {
+    std::vector<std::int32_t> start; // per key, and one past the last
+    std::vector<std::int32_t> numbers;
+
+    FourDigitIndex() : start(10001, 0) {
+        std::vector<std::array<int, 5>> keys(kNumbers);
+        for (int n = 0; n < kNumbers; ++n) {
+            auto& k = keys[static_cast<std::size_t>(n)];
+            k = fourDigitKeys(attr::digitsOf(n));
+            std::sort(k.begin(), k.end()); // equal keys side by side, counted once
+            for (std::size_t i = 0; i < 5; ++i)
+                if (i == 0 || k[i] != k[i - 1])
+                    ++start[static_cast<std::size_t>(k[i]) + 1];
+        }
+        for (std::size_t i = 1; i < start.size(); ++i)
+            start[i] += start[i - 1];
+        numbers.resize(static_cast<std::size_t>(start.back()));
+        std::vector<std::int32_t> next(start.begin(), start.end() - 1);
+        for (int n = 0; n < kNumbers; ++n) {
+            const auto& k = keys[static_cast<std::size_t>(n)];
+            for (std::size_t i = 0; i < 5; ++i)
+                if (i == 0 || k[i] != k[i - 1])
+                    numbers[static_cast<std::size_t>(next[static_cast<std::size_t>(k[i])]++)] = n;
+        }
+    }
+
+    std::span<const std::int32_t> of(int key) const {
+        const auto from = static_cast<std::size_t>(start[static_cast<std::size_t>(key)]);
+        const auto to = static_cast<std::size_t>(start[static_cast<std::size_t>(key) + 1]);
+        return std::span<const std::int32_t>(numbers).subspan(from, to - from);
+    }
+};
+
+const FourDigitIndex& fourDigitIndex() {
+    static const FourDigitIndex index;
+    return index;
+}
+
 const std::vector<std::array<std::uint16_t, 5>>& fourDigitKeysOfEveryNumber() {
     static const auto keys = [] {
         std::vector<std::array<std::uint16_t, 5>> all(kNumbers);
@@ -70,45 +114,114 @@ const std::vector<std::array<std::uint16_t, 5>>& fourDigitKeysOfEveryNumber() {
     return keys;
 }
 
+// 万千百 of a number (a value 0..999) with its digits sorted: numbers whose 万千百 are the
+// same digits in another order have the same four-digit multisets at every ending.
+int sortedPrefix(int prefix) {
+    std::array<int, 3> d = {prefix / 100, prefix / 10 % 10, prefix % 10};
+    std::sort(d.begin(), d.end());
+    return d[0] * 100 + d[1] * 10 + d[2];
+}
+
 } // namespace
 
-Fill historyFill(Relation relation, std::vector<Digits> window) {
+HistoryMarks::HistoryMarks(Relation relation) : relation_(relation), column_(keyColumn(relation)) {
+    if (column_)
+        marks_.assign(static_cast<std::size_t>(distinctValues(*column_).back()) + 1, 0);
+    else if (relation == Relation::CommonFour) {
+        marks_.assign(10000, 0);
+        hits_.assign(kNumbers, 0);
+    } else
+        marks_.assign(kNumbers, 0);
+}
+
+void HistoryMarks::keysOf(const Digits& draw) {
+    keys_.clear();
+    if (column_)
+        keys_.push_back(column(*column_)[static_cast<std::size_t>(attr::numberOf(draw))]);
+    else if (relation_ == Relation::CommonFour)
+        for (int key : fourDigitKeys(draw))
+            keys_.push_back(key);
+    else
+        listNear(keys_, draw, changesOf(relation_));
+}
+
+template <class F> void HistoryMarks::forNumbersOf(int key, F f) const {
+    if (column_)
+        for (std::int32_t n : numbersWithValue(*column_, key))
+            f(n);
+    else if (relation_ == Relation::CommonFour)
+        for (std::int32_t n : fourDigitIndex().of(key))
+            f(n);
+    else
+        f(key); // the key is the number itself
+}
+
+// A key marked by the first draw fails its numbers; one left by the last draw passes them
+// again, unless (组选4码) another of their keys is still marked. A draw may list a key twice:
+// it is taken off as often as it was put on.
+void HistoryMarks::add(const Digits& draw) {
+    keysOf(draw);
+    for (int key : keys_) {
+        if (marks_[static_cast<std::size_t>(key)]++ != 0)
+            continue;
+        if (hits_.empty())
+            forNumbersOf(key, [this](int n) { passes_.erase(n); });
+        else
+            forNumbersOf(key, [this](int n) {
+                if (hits_[static_cast<std::size_t>(n)]++ == 0)
+                    passes_.erase(n);
+            });
+    }
+}
+
+void HistoryMarks::remove(const Digits& draw) {
+    keysOf(draw);
+    for (int key : keys_) {
+        if (--marks_[static_cast<std::size_t>(key)] != 0)
+            continue;
+        if (hits_.empty())
+            forNumbersOf(key, [this](int n) { passes_.insert(n); });
+        else
+            forNumbersOf(key, [this](int n) {
+                if (--hits_[static_cast<std::size_t>(n)] == 0)
+                    passes_.insert(n);
+            });
+    }
+}
+
+Fill historyFill(Relation relation, const std::vector<Digits>& window) {
+    // A window is marked once here: the tables of the key columns and the four-digit keys
+    // decide the numbers a hundred at a time; the numbers of the other relations are few.
     if (const auto c = keyColumn(relation)) {
-        std::vector<std::uint8_t> marked(1 << 16, 0);
-        const auto& keys = column(*c);
+        std::vector<std::uint8_t> unmarked(static_cast<std::size_t>(distinctValues(*c).back()) + 1,
+                                           1);
         for (const Digits& d : window)
-            marked[keys[static_cast<std::size_t>(attr::numberOf(d))]] = 1;
-        return [c = *c, marked = std::move(marked)](int block, PassBlock& out) {
-            const std::uint16_t* keys = column(c).data() + block * kBlockSize;
-            for (std::size_t i = 0; i < out.size(); ++i)
-                out[i] = !marked[keys[i]];
-        };
+            unmarked[column(*c)[static_cast<std::size_t>(attr::numberOf(d))]] = 0;
+        return columnSet(*c, unmarked);
     }
     if (relation == Relation::CommonFour) {
         std::vector<std::uint8_t> marked(10000, 0);
         for (const Digits& d : window)
             for (int key : fourDigitKeys(d))
                 marked[static_cast<std::size_t>(key)] = 1;
-        return [marked = std::move(marked)](int block, PassBlock& out) {
-            const auto* keys = fourDigitKeysOfEveryNumber().data() + block * kBlockSize;
-            for (std::size_t i = 0; i < out.size(); ++i) {
-                const auto& k = keys[i];
-                out[i] =
-                    !(marked[k[0]] | marked[k[1]] | marked[k[2]] | marked[k[3]] | marked[k[4]]);
-            }
-        };
+        const auto& keys = fourDigitKeysOfEveryNumber();
+        return foldedSet(
+            0, [](int number, int, int d) { return number * 10 + d; },
+            [&](int number) {
+                const auto& k = keys[static_cast<std::size_t>(number)];
+                return !(marked[k[0]] | marked[k[1]] | marked[k[2]] | marked[k[3]] | marked[k[4]]);
+            },
+            sortedPrefix, 1000);
     }
-    const int changes = relation == Relation::MatchFour    ? 1
-                        : relation == Relation::MatchThree ? 2
-                                                           : 0;
-    std::vector<std::uint8_t> marked(kNumbers, 0);
-    for (const Digits& d : window)
-        markNear(marked, d, changes);
-    return [marked = std::move(marked)](int block, PassBlock& out) {
-        const std::uint8_t* near = marked.data() + block * kBlockSize;
-        for (std::size_t i = 0; i < out.size(); ++i)
-            out[i] = !near[i];
-    };
+    NumberSet passes = NumberSet::all();
+    std::vector<int> near;
+    for (const Digits& d : window) {
+        near.clear();
+        listNear(near, d, changesOf(relation));
+        for (int n : near)
+            passes.erase(n);
+    }
+    return passes;
 }
 
 } // namespace pentad::filter

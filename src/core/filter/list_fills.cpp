@@ -25,39 +25,22 @@ std::array<bool, 10> allowedCounts(const QString& counts) {
     return allowed;
 }
 
-// Marks the numbers whose every digit is in its group.
-void markGroupMatches(std::vector<std::uint8_t>& marks,
-                      const std::array<attr::DigitMask, 5>& groups, std::size_t position = 0,
-                      int prefix = 0) {
-    if (position == groups.size()) {
-        marks[static_cast<std::size_t>(prefix)] = 1;
-        return;
-    }
+// Adds the numbers whose every digit is in its group: the hundreds of the first three groups
+// take the endings of the last two.
+void addGroupMatches(NumberSet& set, const std::array<attr::DigitMask, 5>& groups) {
+    Hundred endings;
     for (int d = 0; d < 10; ++d)
-        if (attr::inMask(groups[position], d))
-            markGroupMatches(marks, groups, position + 1, prefix * 10 + d);
+        for (int e = 0; e < 10; ++e)
+            if (attr::inMask(groups[3], d) && attr::inMask(groups[4], e))
+                endings.set(d * 10 + e);
+    for (int h = 0; h < kHundreds; ++h)
+        if (attr::inMask(groups[0], h / 100) && attr::inMask(groups[1], h / 10 % 10) &&
+            attr::inMask(groups[2], h % 10))
+            set.hundred(h) |= endings;
 }
 
-// The numbers whose digit is in its group at `count` positions, for all counts at once.
-void fillMatchCount(int block, PassBlock& out, const std::array<attr::DigitMask, 5>& groups,
-                    const std::array<bool, 10>& allowed) {
-    fillFolded(
-        block, out, 0,
-        [&groups](int acc, int pos, int d) {
-            return acc + attr::inMask(groups[static_cast<std::size_t>(pos)], d);
-        },
-        [&allowed](int hits) { return allowed[static_cast<std::size_t>(hits)]; });
-}
-
-} // namespace
-
-std::vector<std::uint8_t> digitWindows(QStringView text, int width) {
-    std::vector<std::uint8_t> marks(static_cast<std::size_t>(powerOfTen(width)), 0);
-    markDigitWindows(text, width, marks);
-    return marks;
-}
-
-void markDigitWindows(QStringView text, int width, std::vector<std::uint8_t>& marks) {
+// Calls f(value) for every run of `width` consecutive digit characters of the text.
+template <class F> void forEachDigitWindow(QStringView text, int width, F f) {
     const int limit = powerOfTen(width);
     int value = 0;
     int run = 0;
@@ -69,24 +52,52 @@ void markDigitWindows(QStringView text, int width, std::vector<std::uint8_t>& ma
         }
         value = (value * 10 + (c.unicode() - u'0')) % limit;
         if (++run >= width)
-            marks[static_cast<std::size_t>(value)] = 1;
+            f(value);
     }
 }
 
+// An entry as the list writes it, the tolerance mark included.
+QString entryText(const TolerantEntry& e) {
+    return e.tolerant ? e.body + QStringLiteral("-W") : e.body;
+}
+
+// The numbers whose digit is in its group at an allowed number of positions.
+NumberSet matchCountSet(const std::array<attr::DigitMask, 5>& groups,
+                        const std::array<bool, 10>& allowed) {
+    return foldedSet(
+        0,
+        [&groups](int acc, int pos, int d) {
+            return acc + attr::inMask(groups[static_cast<std::size_t>(pos)], d);
+        },
+        [&allowed](int hits) { return allowed[static_cast<std::size_t>(hits)]; },
+        [](int acc) { return acc; }, 6);
+}
+
+} // namespace
+
+std::vector<std::uint8_t> digitWindows(QStringView text, int width) {
+    std::vector<std::uint8_t> marks(static_cast<std::size_t>(powerOfTen(width)), 0);
+    markDigitWindows(text, width, marks);
+    return marks;
+}
+
+void markDigitWindows(QStringView text, int width, std::vector<std::uint8_t>& marks) {
+    forEachDigitWindow(text, width,
+                       [&marks](int value) { marks[static_cast<std::size_t>(value)] = 1; });
+}
+
 Fill forcedListFill(const QString& text) {
-    // Every entry marks its numbers in one table: a long list costs no more than a short one
+    // Every entry adds its numbers to one set: a long list costs no more than a short one
     // when it runs.
-    std::vector<std::uint8_t> listed(kNumbers, 0);
-    std::set<std::array<attr::DigitMask, 5>> marked;
+    NumberSet listed;
+    std::set<std::array<attr::DigitMask, 5>> added;
     for (QStringView entry : distinctEntries(text)) {
         if (!entry.contains(u'/'))
-            markDigitWindows(entry, 5, listed);
-        else if (const auto g = parseFiveGroups(entry); g && marked.insert(*g).second)
-            markGroupMatches(listed, *g);
+            forEachDigitWindow(entry, 5, [&listed](int n) { listed.insert(n); });
+        else if (const auto g = parseFiveGroups(entry); g && added.insert(*g).second)
+            addGroupMatches(listed, *g);
     }
-    return [listed = std::move(listed)](int block, PassBlock& out) {
-        std::copy_n(listed.begin() + block * kBlockSize, kBlockSize, out.begin());
-    };
+    return listed;
 }
 
 std::vector<Check> matchingChecks(const QString& text) {
@@ -99,10 +110,8 @@ std::vector<Check> matchingChecks(const QString& text) {
         if (!groups)
             continue;
         const auto allowed = allowedCounts(e.body.mid(bar + 1));
-        checks.push_back({[g = *groups, allowed](int block, PassBlock& out) {
-                              fillMatchCount(block, out, g, allowed);
-                          },
-                          e.tolerant, e.count});
+        checks.push_back(
+            {matchCountSet(*groups, allowed), e.tolerant, e.count, nullptr, entryText(e)});
     }
     return checks;
 }
@@ -127,16 +136,15 @@ std::vector<Check> remainderChecks(const QString& text) {
         std::uint32_t allowed = 0;
         for (int r = 0; r < std::max(divisor, 1); ++r)
             allowed |= values.contains(r) ? 1u << r : 0u;
-        checks.push_back({[divisor, allowed](int block, PassBlock& out) {
-                              if (divisor == 0) {
-                                  out.fill(allowed & 1u);
-                                  return;
-                              }
-                              for (int i = 0, r = block * kBlockSize % divisor; i < kBlockSize;
-                                   ++i, r = r + 1 == divisor ? 0 : r + 1)
-                                  out[static_cast<std::size_t>(i)] = (allowed >> r) & 1u;
-                          },
-                          e.tolerant, e.count});
+        // The remainder of the number, folded digit by digit; a hundred starts where its
+        // 万千百 leave it.
+        const Fill fill =
+            divisor == 0 ? Fill((allowed & 1u) ? NumberSet::all() : NumberSet())
+                         : Fill(foldedSet(
+                               0, [divisor](int r, int, int d) { return (r * 10 + d) % divisor; },
+                               [allowed](int r) { return ((allowed >> r) & 1u) != 0; },
+                               [](int r) { return r; }, divisor));
+        checks.push_back({fill, e.tolerant, e.count, nullptr, entryText(e)});
     }
     return checks;
 }
@@ -149,22 +157,23 @@ std::vector<Check> moreDigitsChecks(const QString& text, bool distinct) {
             continue;
         const attr::DigitMask set = attr::digitMaskOf(QStringView(e.body).left(bar));
         const auto allowed = allowedCounts(e.body.mid(bar + 1));
-        checks.push_back({[set, allowed, distinct](int block, PassBlock& out) {
-                              fillBankerHits(block, out, set, distinct, [&allowed](int hits) {
-                                  return allowed[static_cast<std::size_t>(hits)];
-                              });
-                          },
-                          e.tolerant, e.count});
+        checks.push_back({bankerHitsSet(set, distinct,
+                                        [&allowed](int hits) {
+                                            return allowed[static_cast<std::size_t>(hits)];
+                                        }),
+                          e.tolerant, e.count, nullptr, entryText(e)});
     }
     return checks;
 }
 
 Fill frontThreeFill(const QString& text) {
-    return [excluded = digitWindows(text, 3)](int block, PassBlock& out) {
-        for (int i = 0; i < kBlockSize; ++i)
-            out[static_cast<std::size_t>(i)] =
-                !excluded[static_cast<std::size_t>((block * kBlockSize + i) / 100)];
-    };
+    // Whole hundreds pass or fail: the prefix 万千百 is all that counts.
+    const std::vector<std::uint8_t> excluded = digitWindows(text, 3);
+    NumberSet set;
+    for (int h = 0; h < kHundreds; ++h)
+        if (!excluded[static_cast<std::size_t>(h)])
+            set.hundred(h) = kAllEndings;
+    return set;
 }
 
 } // namespace pentad::filter

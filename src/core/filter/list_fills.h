@@ -32,21 +32,20 @@ std::vector<Check> moreDigitsChecks(const QString& text, bool distinct);
 // 排列3排除: fails when the number's 万千百 occur as three consecutive digits of the text.
 Fill frontThreeFill(const QString& text);
 
-// out[n] = accept(banker hits of the set in n): hit positions, or with `distinct` the
-// distinct digit values among them.
-template <class Accept>
-void fillBankerHits(int block, PassBlock& out, attr::DigitMask set, bool distinct, Accept accept) {
+// The numbers n with accept(banker hits of the set in n): hit positions, or with `distinct`
+// the distinct digit values among them.
+template <class Accept> NumberSet bankerHitsSet(attr::DigitMask set, bool distinct, Accept accept) {
     if (distinct)
-        fillFolded(
-            block, out, 0u,
+        return foldedSet(
+            0u,
             [set](unsigned acc, int, int d) {
                 return attr::inMask(set, d) ? acc | (1u << d) : acc;
             },
-            [&accept](unsigned hit) { return accept(bitCount(hit)); });
-    else
-        fillFolded(
-            block, out, 0, [set](int acc, int, int d) { return acc + attr::inMask(set, d); },
-            accept);
+            [&accept](unsigned hit) { return accept(bitCount(hit)); },
+            [](unsigned acc) { return static_cast<int>(acc); }, 1024);
+    return foldedSet(
+        0, [set](int acc, int, int d) { return acc + attr::inMask(set, d); }, accept,
+        [](int acc) { return acc; }, 6);
 }
 
 // Marks every run of `width` consecutive digit characters of the text (as a value), in a

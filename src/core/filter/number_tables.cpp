@@ -4,6 +4,10 @@
 #include "core/attributes/number_attributes.h"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 namespace pentad::filter {
 
@@ -86,7 +90,6 @@ namespace {
 
 struct Columns {
     std::array<std::vector<std::uint16_t>, static_cast<std::size_t>(Column::Count_)> values;
-    std::array<std::vector<std::uint8_t>, static_cast<std::size_t>(Column::Count_)> narrow;
 
     Columns() {
         const auto& digits = everyNumberDigits();
@@ -97,8 +100,6 @@ struct Columns {
             if (static_cast<Column>(c) == Column::SortedDigits)
                 rank(raw);
             values[c].assign(raw.begin(), raw.end());
-            if (*std::max_element(raw.begin(), raw.end()) < 256)
-                narrow[c].assign(raw.begin(), raw.end());
         }
     }
 
@@ -116,11 +117,6 @@ struct Columns {
 const Columns& columns() {
     static const Columns all;
     return all;
-}
-
-// The column as bytes when all its values fit one, else empty: half the memory to stream.
-const std::vector<std::uint8_t>& narrowColumn(Column c) {
-    return columns().narrow[static_cast<std::size_t>(c)];
 }
 
 } // namespace
@@ -160,21 +156,181 @@ const std::vector<std::uint16_t>& distinctValues(Column c) {
     return distinct[static_cast<std::size_t>(c)];
 }
 
-ColumnLookup::ColumnLookup(Column c, const ValueSet& allowed)
-    : column_(c), accepted_(static_cast<std::size_t>(distinctValues(c).back()) + 1, 0) {
-    for (std::uint16_t v : distinctValues(c))
-        accepted_[v] = allowed.contains(v) ? 1 : 0;
+int Hundred::count() const {
+    return std::popcount(lo) + std::popcount(hi);
 }
 
-void ColumnLookup::fill(int block, PassBlock& out) const {
-    const auto lookUp = [&](const auto* values) {
-        for (std::size_t i = 0; i < out.size(); ++i)
-            out[i] = accepted_[values[i]];
+NumberSet NumberSet::all() {
+    NumberSet set;
+    std::fill(set.hundreds_.begin(), set.hundreds_.end(), kAllEndings);
+    return set;
+}
+
+int NumberSet::count() const {
+    int n = 0;
+    for (const Hundred& h : hundreds_)
+        n += h.count();
+    return n;
+}
+
+bool NumberSet::empty() const {
+    return std::none_of(hundreds_.begin(), hundreds_.end(),
+                        [](const Hundred& h) { return h.any(); });
+}
+
+std::vector<int> NumberSet::numbers() const {
+    std::vector<int> all;
+    for (int h = 0; h < kHundreds; ++h)
+        forEachNumber(h, hundred(h), [&all](int n) { all.push_back(n); });
+    return all;
+}
+
+NumberSet& NumberSet::operator&=(const NumberSet& o) {
+    for (std::size_t i = 0; i < hundreds_.size(); ++i)
+        hundreds_[i] &= o.hundreds_[i];
+    return *this;
+}
+
+NumberSet& NumberSet::operator|=(const NumberSet& o) {
+    for (std::size_t i = 0; i < hundreds_.size(); ++i)
+        hundreds_[i] |= o.hundreds_[i];
+    return *this;
+}
+
+NumberSet& NumberSet::subtract(const NumberSet& o) {
+    for (std::size_t i = 0; i < hundreds_.size(); ++i)
+        hundreds_[i] &= ~o.hundreds_[i];
+    return *this;
+}
+
+void packBlock(const PassBlock& bytes, Hundred* out) {
+    for (int h = 0; h < kHundredsPerBlock; ++h) {
+        const std::uint8_t* p = bytes.data() + h * 100;
+        std::uint64_t lo = 0;
+        std::uint64_t hi = 0;
+        for (int i = 0; i < 64; ++i)
+            lo |= static_cast<std::uint64_t>(p[i] != 0) << i;
+        for (int i = 64; i < 100; ++i)
+            hi |= static_cast<std::uint64_t>(p[i] != 0) << (i - 64);
+        out[h] = {lo, hi};
+    }
+}
+
+void unpackBlock(const Hundred* bits, PassBlock& out) {
+    for (int h = 0; h < kHundredsPerBlock; ++h)
+        for (int i = 0; i < 100; ++i)
+            out[static_cast<std::size_t>(h * 100 + i)] = bits[h].test(i) ? 1 : 0;
+}
+
+namespace {
+
+// The hundreds of a column grouped by their hundred values: hundreds of one shape have the
+// same value at every ending, so they pass or fail a value test alike. A shape is kept as its
+// few distinct values, each with the endings that have it, so a test costs a look-up per
+// distinct value rather than per ending.
+struct Shapes {
+    struct ValueEndings {
+        std::uint16_t value;
+        Hundred endings;
     };
-    if (const auto& narrow = narrowColumn(column_); !narrow.empty())
-        lookUp(narrow.data() + block * kBlockSize);
-    else
-        lookUp(column(column_).data() + block * kBlockSize);
+    std::vector<std::uint16_t> shapeOf; // per hundred
+    std::vector<std::uint32_t> start;   // per shape, and one past the last: its values
+    std::vector<ValueEndings> values;
+};
+
+Shapes shapesOf(Column c) {
+    Shapes s;
+    s.shapeOf.resize(kHundreds);
+    s.start.push_back(0);
+    const std::uint16_t* values = column(c).data();
+    std::unordered_map<std::string, std::uint16_t> index;
+    for (int h = 0; h < kHundreds; ++h) {
+        const std::uint16_t* v = values + h * 100;
+        std::string key(reinterpret_cast<const char*>(v), 100 * sizeof(std::uint16_t));
+        const auto [it, added] =
+            index.try_emplace(std::move(key), static_cast<std::uint16_t>(index.size()));
+        if (added) {
+            const auto first = s.values.size();
+            for (int i = 0; i < 100; ++i) {
+                const auto same = std::find_if(
+                    s.values.begin() + static_cast<std::ptrdiff_t>(first), s.values.end(),
+                    [&](const Shapes::ValueEndings& e) { return e.value == v[i]; });
+                if (same != s.values.end())
+                    same->endings.set(i);
+                else {
+                    s.values.push_back({v[i], {}});
+                    s.values.back().endings.set(i);
+                }
+            }
+            s.start.push_back(static_cast<std::uint32_t>(s.values.size()));
+        }
+        s.shapeOf[static_cast<std::size_t>(h)] = it->second;
+    }
+    return s;
+}
+
+// The numbers sorted by their column value, with where each value's numbers start.
+struct ValueIndex {
+    std::vector<std::int32_t> start; // per value, and one past the last
+    std::vector<std::int32_t> numbers;
+};
+
+ValueIndex valueIndexOf(Column c) {
+    const auto& values = column(c);
+    ValueIndex index;
+    index.start.assign(static_cast<std::size_t>(distinctValues(c).back()) + 2, 0);
+    for (std::uint16_t v : values)
+        ++index.start[static_cast<std::size_t>(v) + 1];
+    for (std::size_t v = 1; v < index.start.size(); ++v)
+        index.start[v] += index.start[v - 1];
+    index.numbers.resize(values.size());
+    std::vector<std::int32_t> next(index.start.begin(), index.start.end() - 1);
+    for (std::size_t n = 0; n < values.size(); ++n)
+        index.numbers[static_cast<std::size_t>(next[values[n]]++)] = static_cast<std::int32_t>(n);
+    return index;
+}
+
+// A table per column, made on first use (from any thread) and then shared read-only.
+template <class T, T (*make)(Column)> const T& perColumn(Column c) {
+    constexpr std::size_t kCount = static_cast<std::size_t>(Column::Count_);
+    static std::array<std::once_flag, kCount> once;
+    static std::array<std::unique_ptr<const T>, kCount> tables;
+    const auto i = static_cast<std::size_t>(c);
+    std::call_once(once[i], [&] { tables[i] = std::make_unique<const T>(make(c)); });
+    return *tables[i];
+}
+
+} // namespace
+
+NumberSet columnSet(Column c, std::span<const std::uint8_t> accepted) {
+    const Shapes& shapes = perColumn<Shapes, shapesOf>(c);
+    std::vector<Hundred> bits(shapes.start.size() - 1);
+    for (std::size_t shape = 0; shape < bits.size(); ++shape)
+        for (std::uint32_t i = shapes.start[shape]; i < shapes.start[shape + 1]; ++i) {
+            const Shapes::ValueEndings& e = shapes.values[i];
+            if (e.value < accepted.size() && accepted[e.value])
+                bits[shape] |= e.endings;
+        }
+    NumberSet set;
+    for (int h = 0; h < kHundreds; ++h)
+        set.hundred(h) = bits[shapes.shapeOf[static_cast<std::size_t>(h)]];
+    return set;
+}
+
+NumberSet columnSet(Column c, const ValueSet& allowed) {
+    std::vector<std::uint8_t> accepted(static_cast<std::size_t>(distinctValues(c).back()) + 1, 0);
+    for (std::uint16_t v : distinctValues(c))
+        accepted[v] = allowed.contains(v) ? 1 : 0;
+    return columnSet(c, accepted);
+}
+
+std::span<const std::int32_t> numbersWithValue(Column c, int value) {
+    const ValueIndex& index = perColumn<ValueIndex, valueIndexOf>(c);
+    if (value < 0 || static_cast<std::size_t>(value) + 1 >= index.start.size())
+        return {};
+    const auto from = static_cast<std::size_t>(index.start[static_cast<std::size_t>(value)]);
+    const auto to = static_cast<std::size_t>(index.start[static_cast<std::size_t>(value) + 1]);
+    return std::span<const std::int32_t>(index.numbers).subspan(from, to - from);
 }
 
 } // namespace pentad::filter

@@ -4,14 +4,21 @@
 #include "core/filter/value_syntax.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
-// Whole-space tables: the engine evaluates a condition for a block of 1,000 numbers at a
-// time (one 万千 prefix), so a block's tables stay in the processor's nearest cache and a
-// block without candidates is skipped. Attributes of the whole number come from columns
-// built once per program; attributes over chosen positions are folded digit by digit in
-// nested loops, so every number costs one small step.
+// Whole-space tables. A condition is compiled into the set of the numbers that pass it, one
+// bit per number (a NumberSet, 16 KB), and the engine combines these sets a word at a time.
+//
+// A set is made a hundred at a time: the hundred numbers that share 万千百 differ only in
+// 十个, so whatever an attribute has gathered over 万千百 (a partial sum, the largest digit so
+// far, ...) decides the hundred's bits together with a table of the 100 endings. The endings'
+// bits are worked out once for each such state, and the 1,000 hundreds only look them up.
+// Attributes of the whole number come from columns built once per program, grouped the same
+// way: hundreds whose hundred values are the same share their bits.
 namespace pentad::filter {
 
 inline constexpr int kNumbers = 100000;
@@ -102,59 +109,168 @@ inline int bitCount(unsigned mask) {
     return kBitCounts[mask & 1023u];
 }
 
-// out[i] = the allowed byte of the column value of the block's i-th number, by a byte table
-// over all values made once when the check is compiled.
-class ColumnLookup {
-  public:
-    ColumnLookup(Column c, const ValueSet& allowed);
-    void fill(int block, PassBlock& out) const;
-
-  private:
-    Column column_;
-    std::vector<std::uint8_t> accepted_; // per column value
-};
-
-// out[i] = f(digits of the block's i-th number).
+// out[i] = f(digits of the block's i-th number): a test written number by number.
 template <class F> void fillPerNumber(int block, PassBlock& out, F f) {
     const attr::Digits* digits = everyNumberDigits().data() + block * kBlockSize;
     for (std::size_t i = 0; i < out.size(); ++i)
         out[i] = static_cast<std::uint8_t>(f(digits[i]) ? 1 : 0);
 }
 
-// Folds the five digits of the block's numbers in place order: acc = step(acc, position,
-// digit) for 万 .. 个, then out[i] = accept(acc). The loops share every prefix of digits.
-template <class Acc, class Step, class Accept>
-void fillFolded(int block, PassBlock& out, Acc start, Step step, Accept accept) {
-    const Acc s1 = step(step(start, 0, block / 10), 1, block % 10);
-    std::size_t i = 0;
-    for (int c = 0; c < 10; ++c) {
-        const Acc s2 = step(s1, 2, c);
-        for (int d = 0; d < 10; ++d) {
-            const Acc s3 = step(s2, 3, d);
-            for (int e = 0; e < 10; ++e)
-                out[i++] = static_cast<std::uint8_t>(accept(step(s3, 4, e)) ? 1 : 0);
-        }
-    }
-}
-
 // Per position and digit the amount the digit adds to an additive attribute.
 using DigitTerms = std::array<std::array<int, 10>, 5>;
 
-// out[i] = accept(sum over the positions of terms[position][digit]).
-template <class Accept>
-void fillAdditive(int block, PassBlock& out, const DigitTerms& terms, Accept accept) {
-    fillFolded(
-        block, out, 0,
+// ---- Sets of numbers, one bit each --------------------------------------------------------
+
+// The hundred numbers sharing 万千百: bit 十*10+个, 0..63 in `lo`, 64..99 in `hi`.
+struct Hundred {
+    std::uint64_t lo = 0;
+    std::uint64_t hi = 0;
+
+    friend bool operator==(const Hundred&, const Hundred&) = default;
+    Hundred operator&(const Hundred& o) const { return {lo & o.lo, hi & o.hi}; }
+    Hundred operator|(const Hundred& o) const { return {lo | o.lo, hi | o.hi}; }
+    Hundred operator^(const Hundred& o) const { return {lo ^ o.lo, hi ^ o.hi}; }
+    Hundred operator~() const { return {~lo, ~hi & ((std::uint64_t{1} << 36) - 1)}; }
+    Hundred& operator&=(const Hundred& o) { return *this = *this & o; }
+    Hundred& operator|=(const Hundred& o) { return *this = *this | o; }
+    bool any() const { return (lo | hi) != 0; }
+    bool test(int ending) const {
+        return ending < 64 ? (lo >> ending) & 1u : (hi >> (ending - 64)) & 1u;
+    }
+    void set(int ending) {
+        if (ending < 64)
+            lo |= std::uint64_t{1} << ending;
+        else
+            hi |= std::uint64_t{1} << (ending - 64);
+    }
+    void reset(int ending) {
+        if (ending < 64)
+            lo &= ~(std::uint64_t{1} << ending);
+        else
+            hi &= ~(std::uint64_t{1} << (ending - 64));
+    }
+    int count() const;
+};
+
+inline constexpr Hundred kAllEndings{~std::uint64_t{0}, (std::uint64_t{1} << 36) - 1};
+
+inline constexpr int kHundreds = kNumbers / 100;
+inline constexpr int kHundredsPerBlock = kBlockSize / 100;
+
+// The bits of one block of 1,000 numbers.
+using HundredBlock = std::array<Hundred, kHundredsPerBlock>;
+
+// Any set of the numbers 0..99999 (16 KB).
+class NumberSet {
+  public:
+    NumberSet() = default;
+    static NumberSet all();
+
+    bool contains(int n) const {
+        return hundreds_[static_cast<std::size_t>(n / 100)].test(n % 100);
+    }
+    void insert(int n) { hundreds_[static_cast<std::size_t>(n / 100)].set(n % 100); }
+    void erase(int n) { hundreds_[static_cast<std::size_t>(n / 100)].reset(n % 100); }
+    int count() const;
+    bool empty() const;
+    std::vector<int> numbers() const; // ascending
+
+    Hundred& hundred(int h) { return hundreds_[static_cast<std::size_t>(h)]; }
+    const Hundred& hundred(int h) const { return hundreds_[static_cast<std::size_t>(h)]; }
+    // The ten hundreds of a block.
+    const Hundred* block(int b) const { return hundreds_.data() + b * kHundredsPerBlock; }
+    Hundred* block(int b) { return hundreds_.data() + b * kHundredsPerBlock; }
+
+    NumberSet& operator&=(const NumberSet& o);
+    NumberSet& operator|=(const NumberSet& o);
+    NumberSet& subtract(const NumberSet& o); // this & ~o
+    friend bool operator==(const NumberSet&, const NumberSet&) = default;
+
+  private:
+    std::vector<Hundred> hundreds_ =
+        std::vector<Hundred>(kHundreds); // on the heap: moves are cheap
+};
+
+using SharedSet = std::shared_ptr<const NumberSet>;
+
+// Calls f(number) for each number of the hundred's bits, ascending.
+template <class F> void forEachNumber(int hundred, Hundred bits, F f) {
+    for (std::uint64_t w = bits.lo; w != 0; w &= w - 1)
+        f(hundred * 100 + std::countr_zero(w));
+    for (std::uint64_t w = bits.hi; w != 0; w &= w - 1)
+        f(hundred * 100 + 64 + std::countr_zero(w));
+}
+
+// The bits of the block's numbers in `bytes` (1 where a number passes), and back.
+void packBlock(const PassBlock& bytes, Hundred* out);
+void unpackBlock(const Hundred* bits, PassBlock& out);
+
+// Folds the five digits of every number in place order, acc = step(acc, position, digit)
+// for 万 .. 个, and keeps the numbers whose final acc `accept` takes. After 万千百 the state
+// is told apart by key(acc), a value below keyCount: two states of the same key must accept
+// the same endings. The endings of each key are worked out once.
+template <class Acc, class Step, class Accept, class Key>
+NumberSet foldedSet(Acc start, Step step, Accept accept, Key key, int keyCount) {
+    NumberSet set;
+    std::vector<int> known(static_cast<std::size_t>(keyCount), -1);
+    std::vector<Hundred> endings;
+    int h = 0;
+    for (int a = 0; a < 10; ++a) {
+        const Acc s1 = step(start, 0, a);
+        for (int b = 0; b < 10; ++b) {
+            const Acc s2 = step(s1, 1, b);
+            for (int c = 0; c < 10; ++c, ++h) {
+                const Acc s3 = step(s2, 2, c);
+                int& index = known[static_cast<std::size_t>(key(s3))];
+                if (index < 0) {
+                    Hundred bits;
+                    for (int d = 0; d < 10; ++d) {
+                        const Acc s4 = step(s3, 3, d);
+                        for (int e = 0; e < 10; ++e)
+                            if (accept(step(s4, 4, e)))
+                                bits.set(d * 10 + e);
+                    }
+                    index = static_cast<int>(endings.size());
+                    endings.push_back(bits);
+                }
+                set.hundred(h) = endings[static_cast<std::size_t>(index)];
+            }
+        }
+    }
+    return set;
+}
+
+// The largest value an additive attribute may reach (32 codes of 9, or five base-4 places).
+inline constexpr int kMaxAdditive = 1023;
+
+// The numbers whose additive attribute (the sum of terms[position][digit]) `accept` takes.
+template <class Accept> NumberSet additiveSet(const DigitTerms& terms, Accept accept) {
+    return foldedSet(
+        0,
         [&terms](int acc, int pos, int digit) {
             return acc + terms[static_cast<std::size_t>(pos)][static_cast<std::size_t>(digit)];
         },
-        accept);
+        accept, [](int acc) { return acc; }, kMaxAdditive + 1);
 }
 
-// out[i] = out[i] && other[i].
-inline void intersect(PassBlock& out, const PassBlock& other) {
-    for (std::size_t i = 0; i < out.size(); ++i)
-        out[i] &= other[i];
+// The numbers f takes, number by number: for attributes that cannot be folded.
+template <class F> NumberSet perNumberSet(F f) {
+    NumberSet set;
+    const auto& digits = everyNumberDigits();
+    for (int n = 0; n < kNumbers; ++n)
+        if (f(digits[static_cast<std::size_t>(n)]))
+            set.insert(n);
+    return set;
 }
+
+// The numbers whose column value `accepted` marks (a byte per value, values beyond it count
+// as unmarked).
+NumberSet columnSet(Column c, std::span<const std::uint8_t> accepted);
+
+// The numbers whose column value is in the set.
+NumberSet columnSet(Column c, const ValueSet& allowed);
+
+// The numbers of each column value: numbersWithValue(c, v) lists them ascending.
+std::span<const std::int32_t> numbersWithValue(Column c, int value);
 
 } // namespace pentad::filter

@@ -3,6 +3,7 @@
 #include "core/attributes/number_attributes.h"
 #include "core/filter/value_syntax.h"
 
+#include <cstdlib>
 #include <functional>
 #include <optional>
 
@@ -46,16 +47,22 @@ template <class Map> Accepted acceptedBy(const ValueSet& values, Map map) {
     return accepted;
 }
 
-Fill additiveFill(const DigitTerms& terms, const Accepted& accepted) {
-    return [terms, accepted](int block, PassBlock& out) {
-        fillAdditive(block, out, terms,
-                     [&accepted](int v) { return accepted[static_cast<std::size_t>(v)] != 0; });
-    };
+NumberSet additiveFill(const DigitTerms& terms, const Accepted& accepted) {
+    return additiveSet(terms,
+                       [&accepted](int v) { return accepted[static_cast<std::size_t>(v)] != 0; });
 }
 
-Fill entryFill(Positional measure, int divisor, const Entry& e) {
+// Whether the codes of P run in place order (万 first), so P can be folded digit by digit.
+bool inPlaceOrder(const PositionSet& p) {
+    for (int i = 1; i < p.size(); ++i)
+        if (p.at(i) < p.at(i - 1))
+            return false;
+    return true;
+}
+
+NumberSet entrySet(Positional measure, int divisor, const Entry& e) {
     const PositionSet p = e.positions;
-    const ValueSet values = e.values;
+    const ValueSet& values = e.values;
     switch (measure) {
     case Positional::Tail:
         return additiveFill(additiveTerms(measure, divisor, p),
@@ -65,29 +72,41 @@ Fill entryFill(Positional measure, int divisor, const Entry& e) {
         return additiveFill(additiveTerms(measure, divisor, p),
                             acceptedBy(values, [k](int v) { return (v + k / 2) / k; }));
     }
-    case Positional::Span:
-        return [p, values](int block, PassBlock& out) {
-            struct Range {
-                int low = 9;
-                int high = 0;
-            };
-            fillFolded(
-                block, out, Range{},
-                [&p](Range r, int pos, int d) {
-                    return p.contains(pos) ? Range{std::min(r.low, d), std::max(r.high, d)} : r;
-                },
-                [&values](Range r) { return values.contains(r.high - r.low); });
+    case Positional::Span: {
+        struct Range {
+            int low = 9;
+            int high = 0;
         };
-    case Positional::ChainedDifference:
-        return [p, values](int block, PassBlock& out) {
-            fillPerNumber(block, out, [&](const attr::Digits& d) {
+        return foldedSet(
+            Range{},
+            [&p](Range r, int pos, int d) {
+                return p.contains(pos) ? Range{std::min(r.low, d), std::max(r.high, d)} : r;
+            },
+            [&values](Range r) { return values.contains(r.high - r.low); },
+            [](Range r) { return r.low * 10 + r.high; }, 100);
+    }
+    case Positional::ChainedDifference: {
+        if (!inPlaceOrder(p))
+            return perNumberSet([&](const attr::Digits& d) {
                 return values.contains(attr::chainedDifferenceAt(d, p));
             });
-        };
+        // e := |e - digit| for every code of the position, in place order.
+        std::array<int, 5> times{};
+        for (int i = 0; i < p.size(); ++i)
+            ++times[static_cast<std::size_t>(p.at(i))];
+        return foldedSet(
+            0,
+            [&times](int e, int pos, int d) {
+                for (int t = 0; t < times[static_cast<std::size_t>(pos)]; ++t)
+                    e = std::abs(e - d);
+                return e;
+            },
+            [&values](int e) { return values.contains(e); }, [](int e) { return e; }, 10);
+    }
     case Positional::DigitString: {
         // Compared as a two-digit code, so only two positions can match.
         if (p.size() != 2)
-            return [](int, PassBlock& out) { out.fill(0); };
+            return NumberSet();
         DigitTerms terms{};
         for (int d = 0; d < 10; ++d) {
             terms[static_cast<std::size_t>(p.at(0))][static_cast<std::size_t>(d)] += 10 * d;
@@ -101,64 +120,19 @@ Fill entryFill(Positional measure, int divisor, const Entry& e) {
     }
 }
 
-// Up to this many distinct entries are checked block by block as the run goes; a longer list
-// is checked once, entry by entry, into one table of the field.
-constexpr qsizetype kEntriesCheckedByBlock = 16;
-
-// The numbers every entry passes, for the block.
-void fillAll(const std::vector<Fill>& entries, int block, PassBlock& out) {
-    if (entries.empty()) {
-        out.fill(1);
-        return;
-    }
-    entries.front()(block, out);
-    PassBlock next;
-    for (std::size_t i = 1; i < entries.size(); ++i) {
-        entries[i](block, next);
-        intersect(out, next);
-    }
-}
-
-// One pass table of the whole space for many entries, made entry by entry, so it never holds
-// more than one entry's tables; blocks no number passes are not looked at again.
-Fill tableOfAll(const QList<QStringView>& entries,
-                const std::function<std::optional<Fill>(QStringView)>& fillOf) {
-    std::vector<std::uint8_t> passes(kNumbers, 1);
-    std::array<bool, kBlocks> open;
-    open.fill(true);
-    PassBlock next;
-    for (QStringView entry : entries) {
-        const std::optional<Fill> fill = fillOf(entry);
-        if (!fill)
-            continue;
-        for (int block = 0; block < kBlocks; ++block) {
-            if (!open[static_cast<std::size_t>(block)])
-                continue;
-            (*fill)(block, next);
-            std::uint8_t any = 0;
-            for (std::size_t i = 0; i < next.size(); ++i) {
-                std::uint8_t& p = passes[static_cast<std::size_t>(block * kBlockSize) + i];
-                p &= next[i];
-                any |= p;
-            }
-            open[static_cast<std::size_t>(block)] = any != 0;
+// The numbers every distinct entry of the text passes; an empty list passes all. Each entry
+// is a set made in a few thousand steps, so a long list costs one step per entry and number
+// of hundreds, never per number.
+Fill allEntries(QStringView text,
+                const std::function<std::optional<NumberSet>(QStringView)>& setOf) {
+    auto all = std::make_shared<NumberSet>(NumberSet::all());
+    for (QStringView entry : distinctEntries(text))
+        if (const std::optional<NumberSet> set = setOf(entry)) {
+            *all &= *set;
+            if (all->empty())
+                break;
         }
-    }
-    return [passes = std::move(passes)](int block, PassBlock& out) {
-        std::copy_n(passes.begin() + block * kBlockSize, kBlockSize, out.begin());
-    };
-}
-
-// The numbers every distinct entry of the text passes; an empty list passes all.
-Fill allEntries(QStringView text, const std::function<std::optional<Fill>(QStringView)>& fillOf) {
-    const QList<QStringView> entries = distinctEntries(text);
-    if (entries.size() > kEntriesCheckedByBlock)
-        return tableOfAll(entries, fillOf);
-    std::vector<Fill> fills;
-    for (QStringView entry : entries)
-        if (std::optional<Fill> fill = fillOf(entry))
-            fills.push_back(std::move(*fill));
-    return [fills = std::move(fills)](int block, PassBlock& out) { fillAll(fills, block, out); };
+    return SharedSet(std::move(all));
 }
 
 int familyClass(attr::PatternFamily family, int d) {
@@ -203,15 +177,15 @@ ValueForm entryValueForm(Positional measure) {
 
 Fill entryListFill(Positional measure, int divisor, const QString& text) {
     const ValueForm form = entryValueForm(measure);
-    return allEntries(text, [=](QStringView entry) -> std::optional<Fill> {
+    return allEntries(text, [=](QStringView entry) -> std::optional<NumberSet> {
         if (const auto e = parseEntry(entry, form))
-            return entryFill(measure, divisor, *e);
+            return entrySet(measure, divisor, *e);
         return std::nullopt;
     });
 }
 
 Fill patternListFill(attr::PatternFamily family, const QString& text) {
-    return allEntries(text, [family](QStringView entry) -> std::optional<Fill> {
+    return allEntries(text, [family](QStringView entry) -> std::optional<NumberSet> {
         const auto e = parsePatternEntry(entry);
         if (!e)
             return std::nullopt;
@@ -227,7 +201,7 @@ Fill patternListFill(attr::PatternFamily family, const QString& text) {
 }
 
 Fill digitEntryListFill(const QString& text) {
-    return allEntries(text, [](QStringView entry) -> std::optional<Fill> {
+    return allEntries(text, [](QStringView entry) -> std::optional<NumberSet> {
         const auto e = parseDigitEntry(entry);
         if (!e)
             return std::nullopt;

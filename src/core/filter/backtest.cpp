@@ -1,0 +1,355 @@
+#include "core/filter/backtest.h"
+
+#include "core/filter/catalogue.h"
+#include "core/filter/condition_compiler.h"
+#include "core/filter/filter_request.h"
+#include "core/filter/history_fills.h"
+#include "core/filter/scheme_steps.h"
+#include "core/tools/bet_plan.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <limits>
+#include <mutex>
+#include <thread>
+
+namespace pentad::filter {
+
+static_assert(tools::BetPlanInput{}.prize == kDefaultPrize);
+
+namespace {
+
+constexpr int kBetPrice = 2;
+
+// A history check of the plan and the window its row asks for.
+struct HistoryCheck {
+    std::size_t check;
+    Relation relation;
+    int window;
+};
+
+std::vector<HistoryCheck> historyChecks(const FilterPlan& plan, const FilterState& scheme) {
+    std::vector<HistoryCheck> all;
+    for (std::size_t i = 0; i < plan.checks.size(); ++i)
+        if (const ConditionSpec* row = plan.checks[i].row; row && row->syntax == Syntax::History)
+            all.push_back({i, row->relation,
+                           std::clamp(comboValue(scheme, row->control(ControlRole::Window)->name),
+                                      0, kMaxHistoryWindow)});
+    return all;
+}
+
+// A set that lives elsewhere, lent to a check for one run.
+SharedSet lent(const NumberSet& set) {
+    return SharedSet(std::shared_ptr<void>(), &set);
+}
+
+// One worker: the plan with its history checks fed from windows it moves along the stored
+// draws (oldest first) as its targets come, oldest first.
+class Worker {
+  public:
+    Worker(const FilterPlan& plan, const std::vector<HistoryCheck>& history,
+           std::span<const store::Draw> oldestFirst)
+        : plan_(plan), history_(history), all_(oldestFirst) {
+        for (const HistoryCheck& h : history_)
+            marks_.emplace_back(h.relation);
+        vote_ = voteRange(plan_);
+        pads_ = padSet(plan_.pads);
+    }
+
+    // Evaluates the target at position t of the stored draws.
+    BacktestDraw run(std::size_t t) {
+        moveTo(t);
+        for (std::size_t i = 0; i < history_.size(); ++i)
+            plan_.checks[history_[i].check].fill = lent(marks_[i].passes());
+        const FilterRun run = runFilter(plan_);
+        const store::Draw& target = all_[t];
+        BacktestDraw d = drawnNumber(target.number());
+        d.period = target.period;
+        d.results = static_cast<int>(run.results.size());
+        d.hit = std::any_of(run.results.begin(), run.results.end(),
+                            [n = d.number](const FilterResult& r) { return r.number == n; });
+        return d;
+    }
+
+  private:
+    // The windows of every history check end just before position t.
+    void moveTo(std::size_t t) {
+        for (std::size_t i = 0; i < history_.size(); ++i) {
+            const std::size_t w = static_cast<std::size_t>(history_[i].window);
+            const std::size_t from = t > w ? t - w : 0;
+            const std::size_t oldFrom = at_ > w ? at_ - w : 0;
+            if (!started_ || t < at_ || from >= at_) { // the windows do not overlap: start again
+                marks_[i] = HistoryMarks(history_[i].relation);
+                for (std::size_t j = from; j < t; ++j)
+                    marks_[i].add(all_[j].digits);
+                continue;
+            }
+            for (std::size_t j = at_; j < t; ++j)
+                marks_[i].add(all_[j].digits);
+            for (std::size_t j = oldFrom; j < from; ++j)
+                marks_[i].remove(all_[j].digits);
+        }
+        started_ = true;
+        at_ = t;
+    }
+
+    BacktestDraw drawnNumber(int n) const {
+        BacktestDraw d;
+        d.number = n;
+        d.outsidePads = !pads_.contains(n);
+        d.kept = !d.outsidePads && plan_.keep && plan_.keep.passes(n);
+        for (const Check& check : plan_.checks) {
+            const bool passes = check.fill.passes(n);
+            d.unitPasses.push_back(passes);
+            if (passes)
+                continue;
+            if (check.tolerant) {
+                d.toleratedFailed << unitName(check);
+                d.failures += check.units;
+            } else
+                d.rejectedBy << unitName(check);
+        }
+        d.killed = !d.kept && plan_.kill && plan_.kill.passes(n);
+        if (d.kept)
+            d.failures = 0;
+        const bool survived = d.kept || (!d.outsidePads && d.rejectedBy.isEmpty() && !d.killed);
+        d.removedByVote = survived && !vote_.contains(d.failures);
+        return d;
+    }
+
+    FilterPlan plan_;
+    const std::vector<HistoryCheck>& history_;
+    std::span<const store::Draw> all_;
+    std::vector<HistoryMarks> marks_;
+    VoteRange vote_;
+    NumberSet pads_;
+    bool started_ = false;
+    std::size_t at_ = 0;
+};
+
+BacktestSummary summaryOf(const std::vector<BacktestDraw>& draws, int prizePerBet) {
+    BacktestSummary s;
+    s.tested = static_cast<int>(draws.size());
+    if (draws.empty())
+        return s;
+    s.fewestResults = draws.front().results;
+    s.mostResults = draws.front().results;
+    long long total = 0;
+    for (const BacktestDraw& d : draws) {
+        s.hits += d.hit;
+        total += d.results;
+        s.fewestResults = std::min(s.fewestResults, d.results);
+        s.mostResults = std::max(s.mostResults, d.results);
+    }
+    s.meanResults = static_cast<double>(total) / s.tested;
+    s.cost = total * kBetPrice;
+    s.prize = static_cast<long long>(s.hits) * prizePerBet;
+    return s;
+}
+
+std::vector<BacktestUnit> unitsOf(const FilterPlan& plan, const std::vector<BacktestDraw>& draws) {
+    std::vector<BacktestUnit> units;
+    for (std::size_t i = 0; i < plan.checks.size(); ++i) {
+        const Check& check = plan.checks[i];
+        BacktestUnit u{unitPage(check), unitName(check), check.tolerant, 0, 0, 0, 0};
+        int failureRun = 0;
+        for (const BacktestDraw& d : draws) {
+            const bool passes = d.unitPasses[i];
+            ++u.tested;
+            u.passes += passes;
+            u.currentRun = passes ? std::max(u.currentRun, 0) + 1 : std::min(u.currentRun, 0) - 1;
+            failureRun = passes ? 0 : failureRun + 1;
+            u.longestFailureRun = std::max(u.longestFailureRun, failureRun);
+        }
+        units.push_back(u);
+    }
+    return units;
+}
+
+} // namespace
+
+QString BacktestDraw::verdict() const {
+    if (hit)
+        return failures == 0
+                   ? QString()
+                   : QStringLiteral("容错 %1：%2").arg(failures).arg(toleratedFailed.join(u'、'));
+    if (outsidePads)
+        return QStringLiteral("不在选号范围内");
+    QStringList why;
+    if (!rejectedBy.isEmpty())
+        why << QStringLiteral("被排除：") + rejectedBy.join(u'、');
+    if (killed)
+        why << QStringLiteral("必杀号");
+    if (removedByVote)
+        why << QStringLiteral("容错总数（容错 %1）").arg(failures);
+    return why.join(QStringLiteral("；"));
+}
+
+std::vector<store::Draw> backtestTargets(std::span<const store::Draw> newestFirst,
+                                         const BacktestRange& range, QString* error) {
+    std::vector<store::Draw> targets;
+    if (range.from || range.to) {
+        const int from = range.from.value_or(0);
+        const int to = range.to.value_or(std::numeric_limits<int>::max());
+        for (auto it = newestFirst.rbegin(); it != newestFirst.rend(); ++it)
+            if (it->period >= from && it->period <= to)
+                targets.push_back(*it);
+    } else if (range.draws >= 1) {
+        const std::size_t n =
+            std::min<std::size_t>(static_cast<std::size_t>(range.draws), newestFirst.size());
+        targets.assign(newestFirst.rend() - static_cast<std::ptrdiff_t>(n), newestFirst.rend());
+    }
+    if (targets.empty() && error)
+        *error = range.from || range.to || range.draws >= 1
+                     ? QStringLiteral("所选范围内没有开奖数据。")
+                     : QStringLiteral("回测期数应为 1 到 %1。").arg(newestFirst.size());
+    return targets;
+}
+
+QString prizeError(int prizePerBet) {
+    if (tools::kPrizeRange.contains(prizePerBet))
+        return {};
+    return QStringLiteral("单注奖金应为 %1 到 %2。")
+        .arg(tools::kPrizeRange.min)
+        .arg(tools::kPrizeRange.max);
+}
+
+Backtest runBacktest(const FilterState& scheme, std::span<const store::Draw> newestFirst,
+                     const std::vector<store::Draw>& targets, int prizePerBet,
+                     const BacktestProgress& progress, int threads) {
+    Backtest out;
+    FilterRequest request;
+    request.state = scheme;
+    out.refusal = refusalOf(request);
+    if (!out.refusal.isEmpty())
+        return out;
+    // The history checks are compiled with empty windows and fed per target.
+    const FilterPlan plan = compileFilter(scheme);
+    const std::vector<HistoryCheck> history = historyChecks(plan, scheme);
+    const std::vector<store::Draw> oldestFirst(newestFirst.rbegin(), newestFirst.rend());
+    std::vector<std::size_t> positions;
+    for (const store::Draw& t : targets) {
+        const auto at =
+            std::lower_bound(oldestFirst.begin(), oldestFirst.end(), t.period,
+                             [](const store::Draw& d, int period) { return d.period < period; });
+        if (at != oldestFirst.end() && at->period == t.period)
+            positions.push_back(static_cast<std::size_t>(at - oldestFirst.begin()));
+    }
+    std::sort(positions.begin(), positions.end());
+    out.draws.resize(positions.size());
+
+    const std::size_t workers = std::min<std::size_t>(
+        positions.size(), threads > 0 ? static_cast<std::size_t>(threads)
+                                      : std::max(1u, std::thread::hardware_concurrency()));
+    std::atomic<std::size_t> done = 0;
+    std::atomic<bool> stop = false;
+    std::mutex mutex;
+    std::condition_variable progressed;
+    std::vector<std::thread> pool;
+    for (std::size_t w = 0; w < workers; ++w)
+        pool.emplace_back([&, w] {
+            // Contiguous targets, so the windows move by a draw or a few.
+            const std::size_t begin = positions.size() * w / workers;
+            const std::size_t end = positions.size() * (w + 1) / workers;
+            Worker worker(plan, history, oldestFirst);
+            for (std::size_t i = begin; i < end && !stop; ++i) {
+                out.draws[i] = worker.run(positions[i]);
+                ++done;
+                progressed.notify_one();
+            }
+        });
+    std::size_t reported = 0;
+    while (done < positions.size()) {
+        {
+            std::unique_lock lock(mutex);
+            progressed.wait_for(lock, std::chrono::milliseconds(50));
+        }
+        const std::size_t now = done;
+        if (progress && now != reported && now < positions.size()) {
+            reported = now;
+            if (!progress(static_cast<int>(now * 100 / positions.size()))) {
+                stop = true;
+                break;
+            }
+        }
+    }
+    for (std::thread& t : pool)
+        t.join();
+    if (stop) {
+        out.cancelled = true;
+        out.draws.clear();
+        return out;
+    }
+    if (progress && !progress(100)) {
+        out.cancelled = true;
+        out.draws.clear();
+        return out;
+    }
+    out.summary = summaryOf(out.draws, prizePerBet);
+    out.units = unitsOf(plan, out.draws);
+    return out;
+}
+
+analysis::Table backtestDrawsTable(const Backtest& backtest) {
+    analysis::Table table({{QStringLiteral("期号"), 64},
+                           {QStringLiteral("开奖号码"), 64},
+                           {QStringLiteral("结果注数"), 64},
+                           {QStringLiteral("中奖"), 40},
+                           {QStringLiteral("容错"), 40},
+                           {QStringLiteral("说明"), 320}});
+    for (const BacktestDraw& d : backtest.draws) {
+        const int row = table.addRow();
+        table.setText(row, 0, QString::number(d.period));
+        table.setText(row, 1, QStringLiteral("%1").arg(d.number, 5, 10, QLatin1Char('0')));
+        table.setText(row, 2, QString::number(d.results));
+        table.setText(row, 3, d.hit ? QStringLiteral("中") : QStringLiteral("未中"));
+        table.setText(row, 4, d.hit ? QString::number(d.failures) : QString());
+        table.setText(row, 5, d.verdict());
+    }
+    return table;
+}
+
+analysis::Table backtestSummaryTable(const Backtest& backtest) {
+    const BacktestSummary& s = backtest.summary;
+    analysis::Table table({{QStringLiteral("项目"), 80}, {QStringLiteral("数值"), 120}});
+    const auto add = [&table](const QString& item, const QString& value) {
+        const int row = table.addRow();
+        table.setText(row, 0, item);
+        table.setText(row, 1, value);
+    };
+    add(QStringLiteral("回测期数"), QString::number(s.tested));
+    add(QStringLiteral("中奖期数"), QString::number(s.hits));
+    add(QStringLiteral("中奖率"), QString::asprintf("%.2f%%", 100 * s.hitRate()));
+    add(QStringLiteral("平均注数"), QString::asprintf("%.2f", s.meanResults));
+    add(QStringLiteral("注数范围"),
+        QStringLiteral("%1 - %2").arg(s.fewestResults).arg(s.mostResults));
+    add(QStringLiteral("投注金额"), QString::number(s.cost));
+    add(QStringLiteral("中奖金额"), QString::number(s.prize));
+    add(QStringLiteral("盈亏"), QString::number(s.net()));
+    return table;
+}
+
+analysis::Table backtestUnitsTable(const Backtest& backtest) {
+    analysis::Table table({{QStringLiteral("页"), 48},
+                           {QStringLiteral("条件"), 220},
+                           {QStringLiteral("容错"), 40},
+                           {QStringLiteral("通过率"), 64},
+                           {QStringLiteral("当前连续"), 64},
+                           {QStringLiteral("最长连续未过"), 85}});
+    for (const BacktestUnit& u : backtest.units) {
+        const int row = table.addRow();
+        table.setText(row, 0, u.page);
+        table.setText(row, 1, u.name);
+        table.setText(row, 2, u.tolerant ? QStringLiteral("是") : QString());
+        table.setText(row, 3,
+                      QString::asprintf("%.2f%%", u.tested ? 100.0 * u.passes / u.tested : 0.0));
+        table.setText(row, 4,
+                      u.currentRun >= 0 ? QStringLiteral("连过 %1").arg(u.currentRun)
+                                        : QStringLiteral("连错 %1").arg(-u.currentRun));
+        table.setText(row, 5, QString::number(u.longestFailureRun));
+    }
+    return table;
+}
+
+} // namespace pentad::filter
