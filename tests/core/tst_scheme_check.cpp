@@ -155,13 +155,9 @@ class TestSchemeCheck : public QObject {
         QCOMPARE(b.draws[0].hit, verdict.startsWith("容错 1："));
     }
 
-    void backtestEqualsPlainRuns() {
-        // Several history rows at small windows over 40 draws; the newest 20 are the targets.
-        std::vector<int> numbers;
-        for (int i = 0; i < 40; ++i)
-            numbers.push_back((i * 7919 + i * i * 31) % 100000);
-        const auto stored = oldestFirst(numbers);
-        const QStringList settings = {
+    void backtestEqualsPlainRuns_data() {
+        QTest::addColumn<QStringList>("settings");
+        QTest::newRow("some rejecting, some tolerant") << QStringList{
             "txtSW=0123",     "chkSHistory",
             "cmbSHistory=0",  "chkSCLSWQ",
             "cmbSCLSWQ=0",    "chkSCLSZu",
@@ -170,9 +166,26 @@ class TestSchemeCheck : public QObject {
             "chkSCLSD3",      "cmbSCLSD3=2",
             "chkSCLSWJH",     "cmbSCLSWJH=4",
             "chkSSum",        "txtSSum=54321|10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25;"};
+        // Every history row, tolerant, with the vote letting at most two failures through.
+        QStringList every = {"chkSTotalWrong", "cmbSTotalWrong=1"};
+        for (const ConditionSpec* row : Catalogue::instance().rows())
+            if (const ControlSpec* window = row->control(ControlRole::Window))
+                every << row->enableBox << row->toleranceBox << window->name + "=1";
+        QTest::newRow("every history row") << every;
+    }
+
+    void backtestEqualsPlainRuns() {
+        QFETCH(QStringList, settings);
+        // History rows at small windows over 40 draws; the newest 20 are the targets.
+        std::vector<int> numbers;
+        for (int i = 0; i < 40; ++i)
+            numbers.push_back((i * 7919 + i * i * 31) % 100000);
+        const auto stored = oldestFirst(numbers);
         const Backtest b = backtestOf(settings, stored, 20);
         QCOMPARE(b.draws.size(), std::size_t(20));
+        QSet<int> counts;
         for (const BacktestDraw& d : b.draws) {
+            counts << d.results;
             FilterRequest request;
             request.state = schemeOf(settings);
             const auto before =
@@ -184,6 +197,7 @@ class TestSchemeCheck : public QObject {
                          return r.number == d.number;
                      }));
         }
+        QVERIFY(counts.size() > 1); // the windows change the outcome from draw to draw
         // One worker or several give the same.
         const Backtest alone = backtestOf(settings, stored, 20, 1);
         const Backtest three = backtestOf(settings, stored, 20, 3);
