@@ -43,6 +43,7 @@ FilterPanel::FilterPanel(PanelContext& context, QWidget* parent) : Panel(context
     munOpenResult_ = new QAction(QStringLiteral("打开结果 (&O)"), this);
     munOpenResult_->setObjectName(QStringLiteral("munOpenResult"));
     connect(munOpenResult_, &QAction::triggered, this, &FilterPanel::munOpenResultClick);
+    buildSchemeActions();
     // Refused pastes in the pages and in the setting dialogs alike.
     connect(&PasteRefusals::instance(), &PasteRefusals::refused, &context, &PanelContext::showHint);
 

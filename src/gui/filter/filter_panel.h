@@ -25,6 +25,10 @@ class LiveCount;
 class SettingDialogs;
 class PositionPad;
 class ResultModel;
+class TfrmBacktest;
+class TfrmPrize;
+class TfrmSteps;
+struct SchemeSource;
 
 // The bet filter ("投注过滤"): the five position pads and the ten filter pages (sharing a
 // splitter), the run and the result grid with its files, and the live count beside it.
@@ -37,7 +41,10 @@ class FilterPanel : public Panel {
     ~FilterPanel() override;
 
     app::PanelCode code() const override { return app::PanelCode::Select; }
-    QList<QAction*> menuActions() override { return {munOpenResult_}; }
+    // "打开结果 (&O)" and the scheme check: 条件统计, 方案回测, 兑奖.
+    QList<QAction*> menuActions() override {
+        return {munOpenResult_, munSteps_, munBacktest_, munPrize_};
+    }
     // "打印所有纪录": the bets five to a row with the totals; nothing to give before a run.
     std::optional<PrintTarget> printTarget(PrintScope scope) const override;
     // "保存(&S)": the result grid as a table file.
@@ -64,6 +71,10 @@ class FilterPanel : public Panel {
     void cmdRandomClick();
     void pmnuDeleteClick();
     void generateSets(pentad::filter::ClassFamily family);
+    // The scheme windows, made when first asked for and kept open beside the filter.
+    void munStepsClick();
+    void munBacktestClick();
+    void munPrizeClick();
 
   private:
     QWidget* buildPads();
@@ -83,6 +94,8 @@ class FilterPanel : public Panel {
     void saveAutomaticFilter();
     QWidget* buildResults();
     void showCount();
+    void buildSchemeActions();
+    SchemeSource schemeSource() const;
     // True when the result grid is empty or the user agrees to replace it.
     bool mayReplaceResults();
 
@@ -101,6 +114,12 @@ class FilterPanel : public Panel {
     QSpinBox* txtSRandomC_ = nullptr;
     std::unique_ptr<SettingDialogs> dialogs_;
     QAction* munOpenResult_ = nullptr;
+    QAction* munSteps_ = nullptr;
+    QAction* munBacktest_ = nullptr;
+    QAction* munPrize_ = nullptr;
+    TfrmSteps* steps_ = nullptr;
+    TfrmBacktest* backtest_ = nullptr;
+    TfrmPrize* prize_ = nullptr;
     // The result grid as the table "保存(&S)" writes, made when it is asked for.
     mutable analysis::Table savedResults_;
 };

@@ -95,13 +95,14 @@ QWidget* FilterPanel::buildResults() {
     QPushButton* openFilter = button("cmdOpenFlt", "打开过滤", box);
     QPushButton* clear = button("cmdClear", "重置过滤", box);
     QPushButton* random = button("cmdRandom", "随机生成", box);
+    QPushButton* steps = button("cmdSteps", "条件统计", box);
     txtSRandomC_ = new QSpinBox(box);
     txtSRandomC_->setObjectName(QStringLiteral("txtSRandomC"));
     txtSRandomC_->setRange(1, 999);
     txtSRandomC_->setValue(10);
     // One narrow column, so the filter pages keep the width.
     int row = 0;
-    for (QPushButton* b : {select, saveResult, saveFilter, openFilter, clear})
+    for (QPushButton* b : {select, saveResult, saveFilter, openFilter, clear, steps})
         buttons->addWidget(b, row++, 0, 1, 2);
     buttons->addWidget(random, row, 0);
     buttons->addWidget(txtSRandomC_, row, 1);
@@ -112,6 +113,7 @@ QWidget* FilterPanel::buildResults() {
     connect(openFilter, &QPushButton::clicked, this, &FilterPanel::cmdOpenFltClick);
     connect(clear, &QPushButton::clicked, this, &FilterPanel::cmdClearClick);
     connect(random, &QPushButton::clicked, this, &FilterPanel::cmdRandomClick);
+    connect(steps, &QPushButton::clicked, this, &FilterPanel::munStepsClick);
     // As wide as the count labels need, the rest goes to the filter pages.
     box->setFixedWidth(
         box->fontMetrics().horizontalAdvance(QStringLiteral("投注金额：2000000 元")) + 60);

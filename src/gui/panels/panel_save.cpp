@@ -22,6 +22,14 @@ QString chosenFile(QWidget* parent, const QString& title, const QString& filter,
 
 } // namespace
 
+void saveTable(QWidget* parent, const analysis::Table& table, const QString& title) {
+    QString error;
+    const QString file =
+        chosenFile(parent, title, QStringLiteral("表格文件 (*.csv)"), QStringLiteral("csv"));
+    if (!file.isEmpty() && !analysis::saveTableFile(table, file, &error))
+        Prompt::info(parent, error);
+}
+
 bool canSave(const Panel& panel) {
     return panel.emptyNotice() || panel.tableToSave() || panel.chartToSave();
 }
@@ -31,13 +39,10 @@ void savePanel(QWidget* parent, const Panel& panel) {
         Prompt::info(parent, *notice);
         return;
     }
-    QString error;
     if (const auto table = panel.tableToSave()) {
-        const QString file = chosenFile(parent, table->dialogTitle,
-                                        QStringLiteral("表格文件 (*.csv)"), QStringLiteral("csv"));
-        if (!file.isEmpty() && !analysis::saveTableFile(table->table, file, &error))
-            Prompt::info(parent, error);
+        saveTable(parent, table->table, table->dialogTitle);
     } else if (const auto chart = panel.chartToSave()) {
+        QString error;
         const QString file =
             chosenFile(parent, chart->dialogTitle,
                        QStringLiteral("位图文件 (*.bmp);;PNG 图片 (*.png)"), QStringLiteral("bmp"));

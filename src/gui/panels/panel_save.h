@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/analysis/table.h"
+
 class QString;
 class QWidget;
 
@@ -11,6 +13,9 @@ class Panel;
 // (a bitmap; PNG when the chosen name ends in ".png"; a name without extension gets ".bmp").
 // An existing file is replaced only when the user agrees.
 void savePanel(QWidget* parent, const Panel& panel);
+
+// A table as a table file, under a name the user chooses in a dialog titled `title`.
+void saveTable(QWidget* parent, const pentad::analysis::Table& table, const QString& title);
 
 // True when the panel has something to save or a notice to give instead.
 bool canSave(const Panel& panel);

@@ -1,0 +1,65 @@
+// The scheme check of the bet filter: the menu items and the windows of 条件统计, 方案回测
+// and 兑奖, which read the scheme and the listed bets through a SchemeSource.
+
+#include "gui/filter/filter_panel.h"
+
+#include "gui/filter/result_model.h"
+#include "gui/scheme/backtest_window.h"
+#include "gui/scheme/prize_window.h"
+#include "gui/scheme/steps_window.h"
+
+#include <QAction>
+
+namespace pentad::gui {
+
+namespace {
+
+// Brings a scheme window to the front.
+void present(QDialog* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+void FilterPanel::buildSchemeActions() {
+    const auto action = [this](const char* name, const char* caption, void (FilterPanel::*slot)()) {
+        auto* a = new QAction(QString::fromUtf8(caption), this);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    munSteps_ = action("munSteps", "条件统计(&K)", &FilterPanel::munStepsClick);
+    munBacktest_ = action("munBacktest", "方案回测(&B)", &FilterPanel::munBacktestClick);
+    munPrize_ = action("munPrize", "兑奖(&J)", &FilterPanel::munPrizeClick);
+}
+
+SchemeSource FilterPanel::schemeSource() const {
+    return {[this] { return request(); }, [this] { return results_->bets(); }};
+}
+
+void FilterPanel::munStepsClick() {
+    if (!steps_)
+        steps_ = new TfrmSteps(schemeSource(), this);
+    steps_->refresh();
+    present(steps_);
+}
+
+void FilterPanel::munBacktestClick() {
+    if (!backtest_)
+        backtest_ = new TfrmBacktest(context(), schemeSource(), this);
+    else if (!backtest_->isVisible() && !backtest_->running())
+        backtest_->fillPeriods();
+    present(backtest_);
+}
+
+void FilterPanel::munPrizeClick() {
+    if (!prize_)
+        prize_ = new TfrmPrize(context(), schemeSource(), this);
+    else if (!prize_->isVisible())
+        prize_->fillPeriods();
+    present(prize_);
+}
+
+} // namespace pentad::gui

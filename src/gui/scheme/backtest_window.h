@@ -1,0 +1,74 @@
+#pragma once
+
+#include "gui/scheme/scheme_inputs.h"
+#include "gui/scheme/scheme_source.h"
+
+#include "core/filter/backtest.h"
+
+#include <QDialog>
+#include <QFutureWatcher>
+
+#include <atomic>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace pentad::gui {
+
+class ChartView;
+class PanelContext;
+class TableSection;
+
+// 方案回测: the scheme of the bet filter run before the newest N stored draws or the draws of
+// a period range, in a worker thread with its progress in the window. 取消 stops the run and
+// keeps what the window showed; the results are the per-draw, summary and unit tables and the
+// chart of the result counts with the hits marked.
+class TfrmBacktest : public QDialog {
+    Q_OBJECT
+  public:
+    TfrmBacktest(PanelContext& context, SchemeSource source, QWidget* parent);
+    // Stops a running backtest and waits for its worker.
+    ~TfrmBacktest() override;
+
+    // The period lists follow the store.
+    void fillPeriods();
+    void start();
+    void cancel();
+    bool running() const { return running_; }
+
+  Q_SIGNALS:
+    // A run ended: shown, cancelled or refused.
+    void finished();
+
+  private:
+    QLayout* buildInputs();
+    QWidget* buildResults();
+    // The targets the inputs name, or nothing after saying why.
+    std::optional<std::vector<pentad::store::Draw>> targets();
+    void setRunning(bool running);
+    void runEnded();
+    void showBacktest(const pentad::filter::Backtest& backtest);
+
+    PanelContext& context_;
+    SchemeSource source_;
+    QRadioButton* rdoLast_;
+    QSpinBox* txtDraws_;
+    PeriodPair periods_;
+    QSpinBox* txtPrize_;
+    QPushButton* cmdStart_;
+    QPushButton* cmdCancel_;
+    QProgressBar* prgRun_;
+    QLabel* labState_;
+    TableSection* draws_;
+    TableSection* summary_;
+    TableSection* units_;
+    ChartView* chart_;
+    QFutureWatcher<pentad::filter::Backtest> worker_;
+    bool running_ = false;
+    std::atomic<bool> cancelled_ = false;
+};
+
+} // namespace pentad::gui

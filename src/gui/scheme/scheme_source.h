@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/filter/filter_request.h"
+
+#include <functional>
+#include <vector>
+
+namespace pentad::gui {
+
+// What the scheme windows read of the bet filter, asked for when they need it: the run
+// "投注" would start now (the scheme, 根据结果 with the listed bets, the latest draws), and
+// the bets listed in the result grid.
+struct SchemeSource {
+    std::function<pentad::filter::FilterRequest()> request;
+    std::function<std::vector<int>()> listed;
+};
+
+} // namespace pentad::gui

@@ -1,0 +1,58 @@
+#include "gui/scheme/steps_window.h"
+
+#include "core/filter/condition_compiler.h"
+#include "core/filter/scheme_steps.h"
+#include "gui/scheme/table_section.h"
+#include "gui/widgets/prompt.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pentad::gui {
+
+namespace {
+
+// The step counts of the run the request describes.
+filter::SchemeSteps stepsOf(const filter::FilterRequest& request) {
+    filter::FilterPlan plan = filter::compileFilter(request.state, request.draws);
+    if (request.byResults)
+        plan.resultLimit = request.results;
+    return filter::schemeSteps(plan);
+}
+
+} // namespace
+
+TfrmSteps::TfrmSteps(SchemeSource source, QWidget* parent)
+    : QDialog(parent), source_(std::move(source)) {
+    setObjectName(QStringLiteral("TfrmSteps"));
+    setWindowTitle(QStringLiteral("条件统计"));
+    auto* column = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    labResults_ = new QLabel(this);
+    labResults_->setObjectName(QStringLiteral("labStepResults"));
+    top->addWidget(labResults_, 1);
+    auto* refresh = new QPushButton(QStringLiteral("刷新"), this);
+    refresh->setObjectName(QStringLiteral("cmdStepRefresh"));
+    refresh->setAutoDefault(false);
+    top->addWidget(refresh);
+    column->addLayout(top);
+    steps_ = new TableSection(QStringLiteral("gdSteps"), QStringLiteral("条件统计"), this);
+    column->addWidget(steps_, 1);
+    connect(refresh, &QPushButton::clicked, this, &TfrmSteps::refresh);
+    resize(760, 520);
+}
+
+void TfrmSteps::refresh() {
+    const filter::FilterRequest request = source_.request();
+    if (const QString refusal = filter::refusalOf(request); !refusal.isEmpty()) {
+        Prompt::info(this, refusal);
+        return;
+    }
+    const filter::SchemeSteps steps = stepsOf(request);
+    steps_->setTable(filter::schemeStepsTable(steps));
+    labResults_->setText(QStringLiteral("过滤结果：%1 注").arg(steps.results));
+}
+
+} // namespace pentad::gui
