@@ -96,6 +96,11 @@ class TestSchemeWindows : public QObject {
         QCOMPARE(cell(steps, "gdSteps", 1, 2), QStringLiteral("和值"));
         QCOMPARE(cell(steps, "gdSteps", 1, 6), QStringLiteral("21"));
         QCOMPARE(find<QLabel>(steps, "labStepResults")->text(), QStringLiteral("过滤结果：21 注"));
+        // Beside each unit, how often the drawn number passed it before the last 30 draws.
+        QCOMPARE(find<QTableView>(steps, "gdSteps")->model()->headerData(7, Qt::Horizontal),
+                 QVariant(QStringLiteral("近30期通过率")));
+        QVERIFY(cell(steps, "gdSteps", 0, 7).isEmpty());
+        QVERIFY(cell(steps, "gdSteps", 1, 7).endsWith(u'%'));
         // 刷新 reads the scheme as it is now.
         setScheme({"12", "0", "0"}, {});
         find<QPushButton>(steps, "cmdStepRefresh")->click();

@@ -330,6 +330,10 @@ analysis::Table backtestSummaryTable(const Backtest& backtest) {
     return table;
 }
 
+QString passRateText(const BacktestUnit& unit) {
+    return QString::asprintf("%.2f%%", unit.tested ? 100.0 * unit.passes / unit.tested : 0.0);
+}
+
 analysis::Table backtestUnitsTable(const Backtest& backtest) {
     analysis::Table table({{QStringLiteral("页"), 48},
                            {QStringLiteral("条件"), 220},
@@ -342,8 +346,7 @@ analysis::Table backtestUnitsTable(const Backtest& backtest) {
         table.setText(row, 0, u.page);
         table.setText(row, 1, u.name);
         table.setText(row, 2, u.tolerant ? QStringLiteral("是") : QString());
-        table.setText(row, 3,
-                      QString::asprintf("%.2f%%", u.tested ? 100.0 * u.passes / u.tested : 0.0));
+        table.setText(row, 3, passRateText(u));
         table.setText(row, 4,
                       u.currentRun >= 0 ? QStringLiteral("连过 %1").arg(u.currentRun)
                                         : QStringLiteral("连错 %1").arg(-u.currentRun));

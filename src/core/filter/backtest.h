@@ -93,6 +93,9 @@ Backtest runBacktest(const FilterState& scheme, std::span<const store::Draw> new
                      const std::vector<store::Draw>& targets, int prizePerBet,
                      const BacktestProgress& progress = {}, int threads = 0);
 
+// How often the drawn number passed the unit, as a percentage ("90.00%").
+QString passRateText(const BacktestUnit& unit);
+
 // The message for a prize outside the calculator's range, empty when it is in range.
 QString prizeError(int prizePerBet);
 

@@ -1,8 +1,10 @@
 #include "core/filter/scheme_steps.h"
 
+#include "core/filter/backtest.h"
 #include "core/filter/catalogue.h"
 
 #include <algorithm>
+#include <map>
 
 namespace pentad::filter {
 
@@ -135,15 +137,21 @@ SchemeSteps schemeSteps(const FilterPlan& plan) {
     return out;
 }
 
-analysis::Table schemeStepsTable(const SchemeSteps& steps) {
-    analysis::Table table({{QStringLiteral("序号"), 40},
-                           {QStringLiteral("页"), 48},
-                           {QStringLiteral("条件"), 220},
-                           {QStringLiteral("容错"), 40},
-                           {QStringLiteral("单独排除"), 64},
-                           {QStringLiteral("依次排除"), 64},
-                           {QStringLiteral("剩余"), 64},
-                           {QStringLiteral("说明"), 120}});
+analysis::Table schemeStepsTable(const SchemeSteps& steps, const Backtest* recent) {
+    std::vector<analysis::Column> columns{
+        {QStringLiteral("序号"), 40},     {QStringLiteral("页"), 48},
+        {QStringLiteral("条件"), 220},    {QStringLiteral("容错"), 40},
+        {QStringLiteral("单独排除"), 64}, {QStringLiteral("依次排除"), 64},
+        {QStringLiteral("剩余"), 64}};
+    std::map<std::pair<QString, QString>, const BacktestUnit*> units;
+    if (recent) {
+        columns.emplace_back(QStringLiteral("近%1期通过率").arg(recent->summary.tested), 85);
+        for (const BacktestUnit& unit : recent->units)
+            units.emplace(std::pair(unit.page, unit.name), &unit);
+    }
+    columns.emplace_back(QStringLiteral("说明"), 120);
+    analysis::Table table(std::move(columns));
+    const int noteColumn = table.columnCount() - 1;
     const auto number = [](const std::optional<int>& v) {
         return v ? QString::number(*v) : QString();
     };
@@ -157,7 +165,9 @@ analysis::Table schemeStepsTable(const SchemeSteps& steps) {
         table.setText(row, 4, number(s.alone));
         table.setText(row, 5, number(s.inTurn));
         table.setText(row, 6, QString::number(s.left));
-        table.setText(row, 7, s.note);
+        if (const auto unit = units.find(std::pair(s.page, s.name)); unit != units.end())
+            table.setText(row, 7, passRateText(*unit->second));
+        table.setText(row, noteColumn, s.note);
     }
     return table;
 }

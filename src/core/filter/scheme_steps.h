@@ -36,7 +36,11 @@ struct SchemeSteps {
 
 SchemeSteps schemeSteps(const FilterPlan& plan);
 
-// The steps as a table: 序号, 页, 条件, 容错, 单独排除, 依次排除, 剩余, 说明.
-analysis::Table schemeStepsTable(const SchemeSteps& steps);
+struct Backtest;
+
+// The steps as a table: 序号, 页, 条件, 容错, 单独排除, 依次排除, 剩余, 说明. With a backtest
+// of the same scheme, a column "近N期通过率" after 剩余 gives each unit's pass rate over its N
+// draws, so that a condition is judged before it is trusted.
+analysis::Table schemeStepsTable(const SchemeSteps& steps, const Backtest* recent = nullptr);
 
 } // namespace pentad::filter

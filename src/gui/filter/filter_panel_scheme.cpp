@@ -3,7 +3,9 @@
 
 #include "gui/filter/filter_panel.h"
 
+#include "core/store/draw_store.h"
 #include "gui/filter/result_model.h"
+#include "gui/panels/panel_context.h"
 #include "gui/scheme/backtest_window.h"
 #include "gui/scheme/prize_window.h"
 #include "gui/scheme/steps_window.h"
@@ -36,7 +38,8 @@ void FilterPanel::buildSchemeActions() {
 }
 
 SchemeSource FilterPanel::schemeSource() const {
-    return {[this] { return request(); }, [this] { return results_->bets(); }};
+    return {[this] { return request(); }, [this] { return results_->bets(); },
+            [this] { return context().store().newestFirst(); }};
 }
 
 void FilterPanel::munStepsClick() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/filter/filter_request.h"
+#include "core/store/draw.h"
 
 #include <functional>
 #include <vector>
@@ -9,10 +10,11 @@ namespace pentad::gui {
 
 // What the scheme windows read of the bet filter, asked for when they need it: the run
 // "投注" would start now (the scheme, 根据结果 with the listed bets, the latest draws), and
-// the bets listed in the result grid.
+// the bets listed in the result grid, and the stored draws, newest first.
 struct SchemeSource {
     std::function<pentad::filter::FilterRequest()> request;
     std::function<std::vector<int>()> listed;
+    std::function<std::vector<pentad::store::Draw>()> stored;
 };
 
 } // namespace pentad::gui

@@ -1,5 +1,6 @@
 #include "gui/scheme/steps_window.h"
 
+#include "core/filter/backtest.h"
 #include "core/filter/condition_compiler.h"
 #include "core/filter/scheme_steps.h"
 #include "gui/scheme/table_section.h"
@@ -20,6 +21,15 @@ filter::SchemeSteps stepsOf(const filter::FilterRequest& request) {
     if (request.byResults)
         plan.resultLimit = request.results;
     return filter::schemeSteps(plan);
+}
+
+// The scheme before each of the last 30 stored draws (the backtest's default), for the pass
+// rates of its units.
+filter::Backtest recentBacktest(const filter::FilterState& scheme,
+                                const std::vector<store::Draw>& stored) {
+    QString error;
+    const auto targets = filter::backtestTargets(stored, {}, &error);
+    return filter::runBacktest(scheme, stored, targets, filter::kDefaultPrize);
 }
 
 } // namespace
@@ -51,7 +61,8 @@ void TfrmSteps::refresh() {
         return;
     }
     const filter::SchemeSteps steps = stepsOf(request);
-    steps_->setTable(filter::schemeStepsTable(steps));
+    const filter::Backtest recent = recentBacktest(request.state, source_.stored());
+    steps_->setTable(filter::schemeStepsTable(steps, recent.draws.empty() ? nullptr : &recent));
     labResults_->setText(QStringLiteral("过滤结果：%1 注").arg(steps.results));
 }
 
