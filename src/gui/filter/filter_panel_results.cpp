@@ -25,6 +25,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace pentad::gui {
 
 namespace {
@@ -100,12 +102,14 @@ QWidget* FilterPanel::buildResults() {
     txtSRandomC_->setObjectName(QStringLiteral("txtSRandomC"));
     txtSRandomC_->setRange(1, 999);
     txtSRandomC_->setValue(10);
-    // One narrow column, so the filter pages keep the width.
-    int row = 0;
-    for (QPushButton* b : {select, saveResult, saveFilter, openFilter, clear, steps})
-        buttons->addWidget(b, row++, 0, 1, 2);
-    buttons->addWidget(random, row, 0);
-    buttons->addWidget(txtSRandomC_, row, 1);
+    // Two to a row in the narrow column, so the filter pages keep the width and the result
+    // grid the height.
+    const std::array<std::array<QWidget*, 2>, 4> grid = {
+        {{select, steps}, {saveResult, saveFilter}, {openFilter, clear}, {random, txtSRandomC_}}};
+    for (int row = 0; row < static_cast<int>(grid.size()); ++row)
+        for (int c = 0; c < 2; ++c)
+            buttons->addWidget(grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)],
+                               row, c);
     column->addLayout(buttons);
     connect(select, &QPushButton::clicked, this, &FilterPanel::cmdSelectClick);
     connect(saveResult, &QPushButton::clicked, this, &FilterPanel::cmdSaveResultClick);
