@@ -71,7 +71,7 @@ class TestPrintService : public QObject {
         QFETCH(QString, written);
         QFETCH(QByteArray, magic);
         fixture::PanelHarness<ChartPanel> h(home_.path());
-        QVERIFY(canSave(*h.panel));
+        QVERIFY(h.panel->offersSave());
         Prompt::script::queueFileName(home_.filePath(chosen));
         savePanel(nullptr, *h.panel);
         QCOMPARE(head(home_.filePath(written), magic.size()), magic);
@@ -115,7 +115,7 @@ class TestPrintService : public QObject {
 
     void anEmptyFilterResultIsNeitherSavedNorPrinted() {
         fixture::PanelHarness<FilterPanel> h(home_.path());
-        QVERIFY(canSave(*h.panel));
+        QVERIFY(h.panel->offersSave());
         QVERIFY(!h.panel->printTarget(PrintScope::VisibleArea));
         savePanel(nullptr, *h.panel);
         printPanel(nullptr, *h.panel, PrintScope::AllRecords);

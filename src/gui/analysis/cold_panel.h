@@ -20,6 +20,7 @@ class ColdPanel : public Panel {
     app::PanelCode code() const override { return app::PanelCode::Cool; }
     std::optional<TableToSave> tableToSave() const override;
     std::optional<PrintTarget> printTarget(PrintScope scope) const override;
+    bool offersPrint(PrintScope scope) const override { return scope == PrintScope::AllRecords; }
 
   private:
     QWidget* makeConditions();

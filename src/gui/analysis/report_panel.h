@@ -13,6 +13,8 @@ class ReportPanel : public Panel {
 
     std::vector<int> viewCodes() const override { return radios_->codes(); }
     std::optional<int> checkedView() const override { return radios_->checked(); }
+    // The grid prints its visible rows or all of them.
+    bool offersPrint(PrintScope) const override { return true; }
 
   protected:
     ViewRadioPages* radios_ = nullptr; // made by the panel's constructor

@@ -28,10 +28,6 @@ void StatusHints::showHint(const QString& text, int ms) {
         expiry_.stop();
 }
 
-QString StatusHints::hint() const {
-    return stack_->currentWidget() == hint_ ? hint_->text() : QString();
-}
-
 bool StatusHints::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::StatusTip)
         return QWidget::eventFilter(watched, event);

@@ -20,7 +20,6 @@ class StatusHints : public QWidget {
     // Shows the hint for `ms` milliseconds (0: until the next one); an empty hint shows the
     // range text again.
     void showHint(const QString& text, int ms = 0);
-    QString hint() const;
 
   protected:
     // Takes the status tips that reach the watched window.

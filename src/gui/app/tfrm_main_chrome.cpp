@@ -7,7 +7,6 @@
 #include "gui/app/status_hints.h"
 #include "gui/panels/panel.h"
 #include "gui/panels/panel_context.h"
-#include "gui/panels/panel_save.h"
 #include "gui/widgets/glyph_icon.h"
 
 #include <QLabel>
@@ -76,12 +75,12 @@ void TfrmMain::buildMenu() {
     print->setObjectName(QStringLiteral("mnuPrint"));
     QAction* printNow = add(print, "mnuPrintNow", "打印可视区域", &TfrmMain::mnuPrintNowClick);
     QAction* printAll = add(print, "mnuPrintAll", "打印所有纪录", &TfrmMain::mnuPrintAllClick);
-    // The items follow what the panel in front offers (mnuPrintClick enables the entries).
+    // The items follow what the panel in front offers.
     connect(lottery, &QMenu::aboutToShow, this, [this, save, print, printNow, printAll] {
         const Panel& front = panel(currentPanel());
-        save->setEnabled(canSave(front));
-        printNow->setEnabled(front.printTarget(PrintScope::VisibleArea).has_value());
-        printAll->setEnabled(front.printTarget(PrintScope::AllRecords).has_value());
+        save->setEnabled(front.offersSave());
+        printNow->setEnabled(front.offersPrint(PrintScope::VisibleArea));
+        printAll->setEnabled(front.offersPrint(PrintScope::AllRecords));
         print->setEnabled(printNow->isEnabled() || printAll->isEnabled());
     });
     lottery->addSeparator();

@@ -49,6 +49,10 @@ class FilterPanel : public Panel {
     std::optional<PrintTarget> printTarget(PrintScope scope) const override;
     // "保存(&S)": the result grid as a table file.
     std::optional<TableToSave> tableToSave() const override;
+    // Without making the tables: all records print, and saving writes the results or says
+    // there are none.
+    bool offersPrint(PrintScope scope) const override { return scope == PrintScope::AllRecords; }
+    bool offersSave() const override { return true; }
     std::optional<QString> emptyNotice() const override;
     // Saves the automatic filter file when AutoSaveFilter is "True", and the splitter.
     void runEnds() override;

@@ -66,6 +66,10 @@ class Panel : public QWidget {
     virtual std::optional<ChartToSave> chartToSave() const { return std::nullopt; }
     // What an entry of "打印(&P)" prints now; nothing disables the entry.
     virtual std::optional<PrintTarget> printTarget(PrintScope) const { return std::nullopt; }
+    // Whether the items would act now. The menu asks each time it opens, so a panel whose
+    // table is costly to make answers without making it.
+    virtual bool offersPrint(PrintScope scope) const { return printTarget(scope).has_value(); }
+    virtual bool offersSave() const { return emptyNotice() || tableToSave() || chartToSave(); }
     // What "保存(&S)" and "打印(&P)" say instead of saving or printing while the panel has
     // nothing to give (the bet filter before a run).
     virtual std::optional<QString> emptyNotice() const { return std::nullopt; }

@@ -30,10 +30,6 @@ void saveTable(QWidget* parent, const analysis::Table& table, const QString& tit
         Prompt::info(parent, error);
 }
 
-bool canSave(const Panel& panel) {
-    return panel.emptyNotice() || panel.tableToSave() || panel.chartToSave();
-}
-
 void savePanel(QWidget* parent, const Panel& panel) {
     if (const auto notice = panel.emptyNotice()) {
         Prompt::info(parent, *notice);

@@ -17,7 +17,4 @@ void savePanel(QWidget* parent, const Panel& panel);
 // A table as a table file, under a name the user chooses in a dialog titled `title`.
 void saveTable(QWidget* parent, const pentad::analysis::Table& table, const QString& title);
 
-// True when the panel has something to save or a notice to give instead.
-bool canSave(const Panel& panel);
-
 } // namespace pentad::gui
