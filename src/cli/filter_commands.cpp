@@ -1,7 +1,6 @@
 #include "filter_commands.h"
 
 #include "cli_options.h"
-#include "core/filter/condition_compiler.h"
 #include "core/filter/filter_file.h"
 #include "core/filter/filter_request.h"
 #include "core/filter/result_file.h"
@@ -81,10 +80,8 @@ int runFilterCommand(CliContext& context) {
             context.err << refusal << Qt::endl;
             return kExitFailed;
         }
-        filter::FilterPlan plan = filter::compileFilter(request.state, request.draws);
-        if (request.byResults)
-            plan.resultLimit = request.results;
-        printTable(context.out, filter::schemeStepsTable(filter::schemeSteps(plan)));
+        printTable(context.out,
+                   filter::schemeStepsTable(filter::schemeSteps(filter::planOf(request))));
         return kExitOk;
     }
     const filter::FilterOutcome outcome = filter::runFilterRequest(request);

@@ -1,6 +1,7 @@
 #include "core/analysis/history_query.h"
 
 #include "core/attributes/digit_classes.h"
+#include "core/attributes/number_attributes.h"
 #include "core/store/draw_store.h"
 #include "core/store/period_range.h"
 
@@ -82,10 +83,7 @@ QString joinedDigits(const store::Draw& draw) {
 }
 
 QString sumFeature(const store::Draw& draw) {
-    int sum = 0;
-    for (auto digit : draw.digits)
-        sum += digit;
-    return QStringLiteral("和:%1   ").arg(sum, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("和:%1   ").arg(attr::digitSum(draw.digits), 2, 10, QLatin1Char('0'));
 }
 
 QString percent(double value, int decimals) {

@@ -48,14 +48,18 @@ FilterOutcome runFilterRequest(const FilterRequest& request, const FilterProgres
     outcome.refusal = refusalOf(request);
     if (!outcome.refusal.isEmpty())
         return outcome;
+    outcome.run = runFilter(planOf(request), progress);
+    return outcome;
+}
+
+FilterPlan planOf(const FilterRequest& request) {
     const std::size_t depth = std::min<std::size_t>(request.draws.size(), kMaxHistoryWindow);
     FilterPlan plan =
         compileFilter(request.state, {request.draws.begin(),
                                       request.draws.begin() + static_cast<std::ptrdiff_t>(depth)});
     if (request.byResults)
         plan.resultLimit = request.results;
-    outcome.run = runFilter(plan, progress);
-    return outcome;
+    return plan;
 }
 
 } // namespace pentad::filter

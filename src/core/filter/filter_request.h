@@ -29,6 +29,9 @@ std::vector<attr::Digits> historyOf(std::span<const store::Draw> newestFirst);
 // The message that refuses the run, or an empty text when it may start.
 QString refusalOf(const FilterRequest& request);
 
+// The plan of the run the request describes (whether it may start is refusalOf's question).
+FilterPlan planOf(const FilterRequest& request);
+
 struct FilterOutcome {
     QString refusal; // set when the run did not start
     FilterRun run;

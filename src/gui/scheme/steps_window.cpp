@@ -1,7 +1,6 @@
 #include "gui/scheme/steps_window.h"
 
 #include "core/filter/backtest.h"
-#include "core/filter/condition_compiler.h"
 #include "core/filter/scheme_steps.h"
 #include "gui/scheme/table_section.h"
 #include "gui/widgets/prompt.h"
@@ -14,14 +13,6 @@
 namespace pentad::gui {
 
 namespace {
-
-// The step counts of the run the request describes.
-filter::SchemeSteps stepsOf(const filter::FilterRequest& request) {
-    filter::FilterPlan plan = filter::compileFilter(request.state, request.draws);
-    if (request.byResults)
-        plan.resultLimit = request.results;
-    return filter::schemeSteps(plan);
-}
 
 // The scheme before each of the last 30 stored draws (the backtest's default), for the pass
 // rates of its units.
@@ -60,7 +51,7 @@ void TfrmSteps::refresh() {
         Prompt::info(this, refusal);
         return;
     }
-    const filter::SchemeSteps steps = stepsOf(request);
+    const filter::SchemeSteps steps = filter::schemeSteps(filter::planOf(request));
     const filter::Backtest recent = recentBacktest(request.state, source_.stored());
     steps_->setTable(filter::schemeStepsTable(steps, recent.draws.empty() ? nullptr : &recent));
     labResults_->setText(QStringLiteral("过滤结果：%1 注").arg(steps.results));
