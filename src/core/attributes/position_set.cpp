@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace pentad::attr {
@@ -55,16 +56,39 @@ int roundedMeanAt(const Digits& d, const PositionSet& p) {
 }
 
 int spanAt(const Digits& d, const PositionSet& p) {
+    return maxDigitAt(d, p) - minDigitAt(d, p);
+}
+
+int maxDigitAt(const Digits& d, const PositionSet& p) {
+    int high = 0;
+    for (int i = 0; i < p.size(); ++i)
+        high = std::max(high, digitAt(d, p, i));
+    return high;
+}
+
+int minDigitAt(const Digits& d, const PositionSet& p) {
     if (p.isEmpty())
         return 0;
-    int high = 0;
     int low = 9;
-    for (int i = 0; i < p.size(); ++i) {
-        const int x = digitAt(d, p, i);
-        high = x > high ? x : high;
-        low = x < low ? x : low;
-    }
-    return high - low;
+    for (int i = 0; i < p.size(); ++i)
+        low = std::min(low, digitAt(d, p, i));
+    return low;
+}
+
+int primeSumAt(const Digits& d, const PositionSet& p) {
+    return sumWhereAt(d, p, isPrime);
+}
+
+int compositeSumAt(const Digits& d, const PositionSet& p) {
+    return sumWhereAt(d, p, [](int x) { return !isPrime(x); });
+}
+
+int routeCountAt(const Digits& d, const PositionSet& p, int r) {
+    return countAt(d, p, [r](int x) { return route(x) == r; });
+}
+
+int size3CountAt(const Digits& d, const PositionSet& p, Size3 size) {
+    return countAt(d, p, [size](int x) { return size3(x) == size; });
 }
 
 int oddCountAt(const Digits& d, const PositionSet& p) {

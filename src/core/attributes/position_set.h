@@ -40,6 +40,12 @@ int sumAt(const Digits& d, const PositionSet& p);
 int tailAt(const Digits& d, const PositionSet& p);
 int roundedMeanAt(const Digits& d, const PositionSet& p); // (sum + k div 2) div k
 int spanAt(const Digits& d, const PositionSet& p);
+int maxDigitAt(const Digits& d, const PositionSet& p); // 0 for an empty set
+int minDigitAt(const Digits& d, const PositionSet& p); // 0 for an empty set
+int primeSumAt(const Digits& d, const PositionSet& p);
+int compositeSumAt(const Digits& d, const PositionSet& p);
+int routeCountAt(const Digits& d, const PositionSet& p, int route);
+int size3CountAt(const Digits& d, const PositionSet& p, Size3 size);
 int oddCountAt(const Digits& d, const PositionSet& p);
 int bigCountAt(const Digits& d, const PositionSet& p);
 int primeCountAt(const Digits& d, const PositionSet& p);

@@ -22,14 +22,6 @@ Selected selected(const Digits& d, const PositionSet& p) {
     return s;
 }
 
-// The digits at the set with every other digit 0, which adds nothing to a sum.
-Digits outsideZeroed(const Digits& d, const PositionSet& p) {
-    Digits kept{};
-    for (std::size_t i = 0; i < 5; ++i)
-        kept[i] = p.contains(static_cast<int>(i)) ? d[i] : std::uint8_t{0};
-    return kept;
-}
-
 } // namespace
 
 int acValueAt(const Digits& d, const PositionSet& p) {
@@ -40,34 +32,6 @@ int acValueAt(const Digits& d, const PositionSet& p) {
         for (std::size_t j = i + 1; j < run.size(); ++j)
             seen[static_cast<std::size_t>(std::abs(run[i] - run[j]))] = true;
     return static_cast<int>(std::ranges::count(seen, true));
-}
-
-int maxDigitAt(const Digits& d, const PositionSet& p) {
-    const Selected s = selected(d, p);
-    return s.size == 0 ? 0 : std::ranges::max(s.run());
-}
-
-int minDigitAt(const Digits& d, const PositionSet& p) {
-    const Selected s = selected(d, p);
-    return s.size == 0 ? 0 : std::ranges::min(s.run());
-}
-
-int primeSumAt(const Digits& d, const PositionSet& p) {
-    return attr::primeSum(outsideZeroed(d, p));
-}
-
-int compositeSumAt(const Digits& d, const PositionSet& p) {
-    return attr::compositeSum(outsideZeroed(d, p));
-}
-
-int routeCountAt(const Digits& d, const PositionSet& p, int route) {
-    return static_cast<int>(std::ranges::count_if(
-        selected(d, p).run(), [route](int x) { return attr::route(x) == route; }));
-}
-
-int size3CountAt(const Digits& d, const PositionSet& p, attr::Size3 size) {
-    return static_cast<int>(std::ranges::count_if(
-        selected(d, p).run(), [size](int x) { return attr::size3(x) == size; }));
 }
 
 attr::Consecutive consecutiveAt(const Digits& d, const PositionSet& p) {

@@ -99,10 +99,11 @@ std::vector<TrendLine> trendLines(int code, const TrendOptions& options,
                       [](const Digits& d, int box) { return attr::route(d[std::size_t(box)]); });
     case 9:
         return perBox(options.routeCounts, kCountColours,
-                      [p](const Digits& d, int box) { return routeCountAt(d, p, box); });
+                      [p](const Digits& d, int box) { return attr::routeCountAt(d, p, box); });
     case 10:
-        return perBox(options.sizeCounts, kCountColours,
-                      [p](const Digits& d, int box) { return size3CountAt(d, p, sizeOfBox(box)); });
+        return perBox(options.sizeCounts, kCountColours, [p](const Digits& d, int box) {
+            return attr::size3CountAt(d, p, sizeOfBox(box));
+        });
     case 11: return remainderSumLine(kMagenta, p, 3);
     case 12: return remainderSumLine(kDarkRed, p, 4);
     case 13: return remainderSumLine(kRed, p, 5);
@@ -111,8 +112,8 @@ std::vector<TrendLine> trendLines(int code, const TrendOptions& options,
     case 16: return {overSelection(kRed, p, attr::primeCountAt)};
     case kAcTrendView: return {overSelection(kMagenta, p, acValueAt)};
     case kMovingAverageView: return movingAverageLines(history);
-    case 19: return {overSelection(kGreen, p, maxDigitAt)};
-    case 20: return {overSelection(kGreen, p, minDigitAt)};
+    case 19: return {overSelection(kGreen, p, attr::maxDigitAt)};
+    case 20: return {overSelection(kGreen, p, attr::minDigitAt)};
     case 21: return {overAll(kGreen, attr::maxAdjacentDistance)};
     case 22: return {overAll(kGreen, attr::minAdjacentDistance)};
     case 23: return {overAll(kGreen, attr::adjacentDistanceKinds)};
@@ -120,8 +121,8 @@ std::vector<TrendLine> trendLines(int code, const TrendOptions& options,
     case 25: return {overSelection(kMagenta, p, attr::evenSumAt)};
     case 26: return {overSelection(kMagenta, p, attr::bigSumAt)};
     case 27: return {overSelection(kMagenta, p, attr::smallSumAt)};
-    case 28: return {overSelection(kMagenta, p, primeSumAt)};
-    case 29: return {overSelection(kMagenta, p, compositeSumAt)};
+    case 28: return {overSelection(kMagenta, p, attr::primeSumAt)};
+    case 29: return {overSelection(kMagenta, p, attr::compositeSumAt)};
     case 30: return {overSelection(kMagenta, p, attr::roundedMeanAt)};
     case 31: return {overAll(kMagenta, attr::weightedSum)};
     case 32: return {overAll(kMagenta, attr::reverseWeightedSum)};
