@@ -250,7 +250,7 @@ QStringList spans(const BasicRow& row) {
 
 QStringList valueRemainders(const BasicRow& row) {
     QStringList cells;
-    for (int n : {7, 9, 11, 13, 17, 19, 23})
+    for (int n : attr::kValueDivisors)
         cells << num(attr::valueRemainder(row.digits, n));
     return cells;
 }

@@ -208,7 +208,10 @@ template <class Run> constexpr Same same(const Run& digits) {
     return s;
 }
 
-// The whole value modulo n (7, 9, 11, 13, 17, 19, 23).
+// The divisors of the whole value the program offers, in their order on every list.
+inline constexpr std::array<int, 7> kValueDivisors = {7, 9, 11, 13, 17, 19, 23};
+
+// The whole value modulo n (one of kValueDivisors).
 constexpr int valueRemainder(const Digits& d, int n) {
     return numberOf(d) % n;
 }

@@ -1,5 +1,6 @@
 #include "core/chart/trend_charts.h"
 
+#include "core/attributes/number_attributes.h"
 #include "core/chart/chart_style.h"
 #include "core/chart/trend_kinds.h"
 #include "core/chart/trend_lines.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr Rgb kCeilingColour = 0x202020;
 constexpr int kDefaultDivisor = 23;
-constexpr std::array kDivisors = {7, 9, 11, 13, 17, 19, 23};
 
 QString refusalFor(int minimumPositions) {
     return minimumPositions >= 3 ? QStringLiteral("至少要选择三个位进行分析。")
@@ -40,7 +40,7 @@ int periodsPerPageOnGrid(int stored) {
 }
 
 bool isTrendDivisor(int divisor) {
-    return std::ranges::find(kDivisors, divisor) != kDivisors.end();
+    return std::ranges::find(attr::kValueDivisors, divisor) != attr::kValueDivisors.end();
 }
 
 bool trendUsesPositions(int code) {

@@ -1,6 +1,7 @@
 #include "core/dialogs/value_list_models.h"
 
 #include "core/attributes/count_tables.h"
+#include "core/attributes/number_attributes.h"
 #include "core/dialogs/entry_dialog_model.h"
 
 namespace pentad::dialogs {
@@ -21,7 +22,7 @@ QStringList texts(std::initializer_list<const char*> utf8) {
     return list;
 }
 
-constexpr std::array<int, 7> kDivisors = {7, 9, 11, 13, 17, 19, 23};
+constexpr const auto& kDivisors = attr::kValueDivisors;
 
 } // namespace
 

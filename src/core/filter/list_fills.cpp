@@ -1,6 +1,7 @@
 #include "core/filter/list_fills.h"
 
 #include "core/attributes/group_forms.h"
+#include "core/attributes/number_attributes.h"
 #include "core/filter/value_syntax.h"
 
 #include <algorithm>
@@ -119,9 +120,10 @@ std::vector<Check> matchingChecks(const QString& text) {
 int remainderDivisor(QStringView code) {
     static const std::array<QStringView, 7> kCodes = {u"C07", u"C09", u"C11", u"C13",
                                                       u"C17", u"C19", u"C23"};
-    static const std::array<int, 7> kDivisors = {7, 9, 11, 13, 17, 19, 23};
     const auto known = std::find(kCodes.begin(), kCodes.end(), code);
-    return known == kCodes.end() ? 0 : kDivisors[static_cast<std::size_t>(known - kCodes.begin())];
+    return known == kCodes.end()
+               ? 0
+               : attr::kValueDivisors[static_cast<std::size_t>(known - kCodes.begin())];
 }
 
 std::vector<Check> remainderChecks(const QString& text) {

@@ -1,4 +1,6 @@
 #include "gui/analysis/trend_panel.h"
+
+#include "core/attributes/number_attributes.h"
 #include "gui/analysis/trend_panel_views.h"
 #include "gui/chart/chart_view.h"
 #include "gui/panels/panel_context.h"
@@ -24,7 +26,6 @@ namespace pentad::gui {
 namespace {
 
 constexpr int kPageCount = 3;
-constexpr int kDivisors[] = {7, 9, 11, 13, 17, 19, 23};
 
 QToolButton* toolButton(const char* name, const char* hint, QWidget* parent) {
     auto* button = new QToolButton(parent);
@@ -142,7 +143,7 @@ QWidget* TrendPanel::makeOptionBoxes(int code, QWidget* parent) {
     if (code == kTrendDivisorView) {
         cmbZSCNY_ = new QComboBox(parent);
         cmbZSCNY_->setObjectName(QStringLiteral("cmbZSCNY"));
-        for (int divisor : kDivisors)
+        for (int divisor : attr::kValueDivisors)
             cmbZSCNY_->addItem(QStringLiteral("除%1余数").arg(divisor), divisor);
         cmbZSCNY_->setCurrentIndex(cmbZSCNY_->count() - 1);
         cmbZSCNY_->setEnabled(false);
