@@ -118,7 +118,13 @@ class TestDrawEntry : public QObject {
                                             << "没有添加任何数据：请在“号码”一栏输入开奖号码。";
         QTest::newRow("period with sequence 000")
             << std::vector<EntryRow>{{2014001, "1"}, {2015000, "2"}}
-            << "没有添加任何数据：第 2 行的期号 2015000 不是有效的期号。";
+            << "没有添加任何数据：第 2 行：期号 2015000 的后三位是当年的第几期，应为 001-366。";
+        QTest::newRow("sequence 999") << std::vector<EntryRow>{{2026999, "1"}}
+                                      << "没有添加任何数据：第 1 行：期号 2026999 的后三位是当年的"
+                                         "第几期，应为 001-366。";
+        QTest::newRow("a year not begun")
+            << std::vector<EntryRow>{{2099001, "1"}}
+            << "没有添加任何数据：第 1 行：期号 2099001 晚于今年，不可信。";
         QTest::newRow("six digits") << std::vector<EntryRow>{{2014001, "123456"}}
                                     << "没有添加任何数据：第 1 行的号码“123456”应为一到五位数字。";
         QTest::newRow("pasted letters") << std::vector<EntryRow>{{2014001, "1"}, {2014002, "1a"}}

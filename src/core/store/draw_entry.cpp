@@ -1,6 +1,7 @@
 #include "core/store/draw_entry.h"
 
 #include "core/store/draw_store.h"
+#include "core/store/period_rule.h"
 
 #include <algorithm>
 
@@ -69,8 +70,8 @@ EntryResult insertRows(DrawStore& store, const std::vector<EntryRow>& rows) {
         if (row.digits.isEmpty())
             continue;
         const QString refused = QStringLiteral("没有添加任何数据：第 %1 行").arg(i + 1);
-        if (!isValidPeriod(row.period))
-            return {false, refused + QStringLiteral("的期号 %1 不是有效的期号。").arg(row.period)};
+        if (const auto refusal = periodRefusal(row.period))
+            return {false, refused + QStringLiteral("：%1。").arg(*refusal)};
         if (!isDigits(row.digits, 1, 5))
             return {false,
                     refused + QStringLiteral("的号码“%1”应为一到五位数字。").arg(row.digits)};
