@@ -41,7 +41,8 @@ int runImport(CliContext& context) {
 
 namespace {
 
-const char* const kDrawsUsage = "用法：pentad-cli draws [add PERIOD DIGITS | set PERIOD DIGITS]";
+const char* const kDrawsUsage = "用法：pentad-cli draws [add PERIOD DIGITS [--force] | "
+                                "set PERIOD DIGITS | remove PERIOD]";
 
 int listDraws(CliContext& context, const store::DrawStore& store) {
     context.out << "period,d1,d2,d3,d4,d5\n";
@@ -55,7 +56,17 @@ int listDraws(CliContext& context, const store::DrawStore& store) {
     return kExitOk;
 }
 
-// draws add / draws set: one draw by hand, with the rules of the entry dialog.
+// draws add: one new draw with the rules of the entry dialog; a gap after the newest stored
+// period is refused unless --force says it is meant.
+store::EntryResult addDraw(CliContext& context, store::DrawStore& store, int period, bool force) {
+    return store::insertRows(store, {{period, context.args[2]}}, [&](const QString& missing) {
+        if (!force)
+            context.err << missing << "。没有添加任何数据；确实要添加请加 --force。" << Qt::endl;
+        return force;
+    });
+}
+
+// draws add / set / remove: one draw by hand.
 int enterDraw(CliContext& context, store::DrawStore& store) {
     const QString& action = context.args[0];
     const auto period = store::periodFromText(context.args[1]);
@@ -63,11 +74,30 @@ int enterDraw(CliContext& context, store::DrawStore& store) {
         context.err << "期号“" << context.args[1] << "”应为七位数字的有效期号。" << Qt::endl;
         return kExitUsage;
     }
-    const store::EntryResult result = action == QStringLiteral("add")
-                                          ? store::insertRows(store, {{*period, context.args[2]}})
-                                          : store::correctDraw(store, *period, context.args[2]);
-    (result.changed ? context.out : context.err) << result.message << Qt::endl;
+    if (action == QStringLiteral("add")) {
+        if (const auto refusal = store::periodRefusal(*period)) {
+            context.err << *refusal << "。" << Qt::endl;
+            return kExitUsage;
+        }
+    }
+    const bool force = context.args.size() == 4;
+    const store::EntryResult result =
+        action == QStringLiteral("add")   ? addDraw(context, store, *period, force)
+        : action == QStringLiteral("set") ? store::correctDraw(store, *period, context.args[2])
+                                          : store::removeDraw(store, *period);
+    if (!result.message.isEmpty())
+        (result.changed ? context.out : context.err) << result.message << Qt::endl;
     return result.changed ? kExitOk : kExitFailed;
+}
+
+bool isEntry(const QStringList& args) {
+    const QString action = args.value(0);
+    if (action == QStringLiteral("remove"))
+        return args.size() == 2;
+    if (action == QStringLiteral("set"))
+        return args.size() == 3;
+    return action == QStringLiteral("add") &&
+           (args.size() == 3 || (args.size() == 4 && args[3] == QStringLiteral("--force")));
 }
 
 } // namespace
@@ -75,9 +105,7 @@ int enterDraw(CliContext& context, store::DrawStore& store) {
 int runDraws(CliContext& context) {
     const QStringList& args = context.args;
     const bool list = args.isEmpty();
-    const bool enter =
-        args.size() == 3 && (args[0] == QStringLiteral("add") || args[0] == QStringLiteral("set"));
-    if (!list && !enter) {
+    if (!list && !isEntry(args)) {
         context.err << kDrawsUsage << Qt::endl;
         return kExitUsage;
     }

@@ -70,9 +70,8 @@ void DrawDownload::replied() {
         return;
     }
     running_ = false;
-    const store::DownloadAnswer answer = service
-                                             ? store::parseServiceAnswer(text)
-                                             : store::parseFeedAnswer(text, store_.newestPeriod());
+    const store::DownloadAnswer answer =
+        service ? store::parseServiceAnswer(text) : store::parseFeedAnswer(text);
     DownloadOutcome outcome;
     outcome.offeredVersion = answer.offeredVersion;
     outcome.report = store::storeAnswer(store_, answer, &outcome.error);

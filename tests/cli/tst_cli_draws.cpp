@@ -1,8 +1,21 @@
 #include "cli_runner.h"
-#include <QFile>
+#include "file_fixture.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+// The draws a store file holds, as pentad-cli lists them.
+QString drawsIn(const QString& file) {
+    QTemporaryDir home;
+    QDir().mkpath(home.filePath("Data"));
+    QFile::copy(file, home.filePath("Data/draws.db"));
+    return runCli({"--home", home.path(), "draws"}).out;
+}
+
+} // namespace
 
 class TestCliDraws : public QObject {
     Q_OBJECT
@@ -71,6 +84,19 @@ class TestCliDraws : public QObject {
                                     << "没有添加任何数据：第 1 行的号码“123456”应为一到五位数字。";
         QTest::newRow("bad period")
             << QStringList{"add", "2026000", "1"} << 2 << "期号“2026000”应为七位数字的有效期号。";
+        QTest::newRow("sequence 999") << QStringList{"add", "2026999", "1"} << 2
+                                      << "期号 2026999 的后三位是当年的第几期，应为 001-366。";
+        QTest::newRow("a year not begun")
+            << QStringList{"add", "2099001", "1"} << 2 << "期号 2099001 晚于今年，不可信。";
+        QTest::newRow("a gap") << QStringList{"add", "2026261", "1"} << 1
+                               << "第 2026261 期之前还缺 2026259 至 2026260 共 2 期。"
+                                  "没有添加任何数据；确实要添加请加 --force。";
+        QTest::newRow("an unknown option")
+            << QStringList{"add", "2026261", "1", "--forc"} << 2 << "用法";
+        QTest::newRow("removal of a missing period")
+            << QStringList{"remove", "2026259"} << 1 << "第 2026259 期没有保存，无法删除。";
+        QTest::newRow("removal of a bad period")
+            << QStringList{"remove", "2026"} << 2 << "期号“2026”应为七位数字的有效期号。";
         QTest::newRow("missing digits") << QStringList{"add", "2026259"} << 2 << "用法";
     }
     void entriesThatChangeNothing() {
@@ -84,6 +110,40 @@ class TestCliDraws : public QObject {
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QCOMPARE(runCli({"--home", home.path(), "draws"}).out,
                  QStringLiteral("period,d1,d2,d3,d4,d5\n2026258,1,1,1,1,1\n"));
+    }
+
+    void aGapIsStoredOnlyWhenForced() {
+        QTemporaryDir home;
+        QCOMPARE(runCli({"--home", home.path(), "draws", "add", "2026258", "11111"}).exitCode, 0);
+        const CliRun forced =
+            runCli({"--home", home.path(), "draws", "add", "2026261", "22222", "--force"});
+        QCOMPARE(forced.exitCode, 0);
+        QCOMPARE(forced.out.trimmed(),
+                 QStringLiteral("数据添加成功。您可以继续添加或按取消退出。"));
+        QVERIFY(forced.err.isEmpty());
+        // The missing periods may come later, without a question.
+        QCOMPARE(runCli({"--home", home.path(), "draws", "add", "2026259", "33333"}).exitCode, 0);
+        QCOMPARE(runCli({"--home", home.path(), "draws"}).out,
+                 QStringLiteral("period,d1,d2,d3,d4,d5\n2026258,1,1,1,1,1\n2026259,3,3,3,3,3\n"
+                                "2026261,2,2,2,2,2\n"));
+    }
+
+    // A period stored before the period rule held (2026999) blocked every later download; it
+    // can be taken back, and the backup keeps the store as it was.
+    void aMistypedDrawIsRemoved() {
+        QTemporaryDir home;
+        QCOMPARE(runCli({"--home", home.path(), "draws", "add", "2026258", "11111"}).exitCode, 0);
+        const QString file = home.filePath("Data/draws.db");
+        QVERIFY(runSql(file, {"INSERT INTO Lottery5 (ItemNo, WNo, QNo, BNo, SNo, GNo) "
+                              "VALUES (2026999, 1, 2, 3, 4, 5)"}));
+        const QString before =
+            QStringLiteral("period,d1,d2,d3,d4,d5\n2026258,1,1,1,1,1\n2026999,1,2,3,4,5\n");
+        QCOMPARE(drawsIn(file), before);
+        const CliRun removed = runCli({"--home", home.path(), "draws", "remove", "2026999"});
+        QCOMPARE(removed.exitCode, 0);
+        QCOMPARE(removed.out.trimmed(), QStringLiteral("第 2026999 期的开奖数据已删除。"));
+        QCOMPARE(drawsIn(file), QStringLiteral("period,d1,d2,d3,d4,d5\n2026258,1,1,1,1,1\n"));
+        QCOMPARE(drawsIn(file + ".bak"), before);
     }
 
     void failuresExitNonZero() {

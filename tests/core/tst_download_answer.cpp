@@ -46,6 +46,8 @@ class TestDownloadAnswer : public QObject {
         QTest::newRow("four digits") << "1 2013202 4 0 7 1" << std::optional<int>() << true;
         QTest::newRow("a letter") << "1 2013202 4 0 7 1 x" << std::optional<int>() << true;
         QTest::newRow("sequence 000") << "1 2013000 4 0 7 1 9" << std::optional<int>() << true;
+        QTest::newRow("sequence 999") << "1 2013999 4 0 7 1 9" << std::optional<int>() << true;
+        QTest::newRow("a year not begun") << "1 2099001 4 0 7 1 9" << std::optional<int>() << true;
     }
     void drawLines() {
         QFETCH(QString, line);
@@ -149,20 +151,59 @@ class TestDownloadAnswer : public QObject {
         QCOMPARE(f.store.newestFirst().size(), std::size_t(201));
     }
 
-    void theFeedGivesOnlyNewerPeriods() {
-        StoreFixture f;
+    void theFeedFillsEveryPeriodNotStored() {
+        // 2013001-2013201 without 2013150.
+        QTemporaryDir dir;
+        DrawStore store;
+        QVERIFY(store.open(dir.filePath("draws.db"), nullptr));
+        std::vector<Draw> draws = drawsOfYear(2013, 201);
+        draws.erase(draws.begin() + 149);
+        QVERIFY(store.insert(draws, nullptr));
         const DownloadAnswer answer =
             parseFeedAnswer("period,d1,d2,d3,d4,d5\n2013100,1,1,1,1,1\n2013202 2013-08-01 40719\n"
-                            "2013203 1 2 3 4 5\n2013150,1,1,1,1,1\n",
-                            f.store.newestPeriod());
-        QCOMPARE(answer.older, 2);
+                            "2013203 1 2 3 4 5\n2013150,1,1,1,1,1\n");
         QVERIFY(!answer.offeredVersion);
-        const auto report = storeAnswer(f.store, answer, nullptr);
+        const auto report = storeAnswer(store, answer, nullptr);
         QVERIFY(report);
         QCOMPARE(downloadStatus(*report),
-                 QStringLiteral("数据下载添加已成功。新增 2 期，跳过 2 期。"));
-        QCOMPARE(f.store.newestFirst()[0], makeDraw(2013203, 12345));
-        QCOMPARE(f.store.newestFirst()[1], makeDraw(2013202, 40719));
+                 QStringLiteral("数据下载添加已成功。新增 3 期，跳过 1 期。"));
+        QCOMPARE(store.newestFirst()[0], makeDraw(2013203, 12345));
+        QCOMPARE(store.newestFirst()[1], makeDraw(2013202, 40719));
+        QCOMPARE(store.newestFirst()[store.indexOf(2013150).value()], makeDraw(2013150, 11111));
+        QCOMPARE(store.newestFirst().size(), std::size_t(203));
+    }
+
+    // Whatever the source, a period the rule refuses is a refused line and nothing of the
+    // answer is stored: the newest stored period stays the real one.
+    void periodsTheRuleRefusesStoreNothing_data() {
+        QTest::addColumn<bool>("service");
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("service: a year not begun")
+            << true << "1 2013202 4 0 7 1 9\n1 2099001 1 2 3 4 5"
+            << "期号 2099001 晚于今年，不可信";
+        QTest::newRow("service: sequence 999")
+            << true << "1 2013999 1 2 3 4 5"
+            << "期号 2013999 的后三位是当年的第几期，应为 001-366";
+        QTest::newRow("feed: a year not begun") << false << "2013202,4,0,7,1,9\n2099001,1,2,3,4,5"
+                                                << "期号 2099001 晚于今年，不可信";
+        QTest::newRow("feed: sequence 367") << false << "2013367 12345"
+                                            << "期号 2013367 的后三位是当年的第几期，应为 001-366";
+    }
+    void periodsTheRuleRefusesStoreNothing() {
+        QFETCH(bool, service);
+        QFETCH(QString, lines);
+        QFETCH(QString, reason);
+        StoreFixture f;
+        const DownloadAnswer answer =
+            service ? parseServiceAnswer(kHead + lines) : parseFeedAnswer(lines);
+        const auto report = storeAnswer(f.store, answer, nullptr);
+        QVERIFY(report);
+        QCOMPARE(report->added, 0);
+        QCOMPARE(report->rejected.size(), std::size_t(1));
+        QCOMPARE(report->rejected[0].reason, reason);
+        QCOMPARE(f.store.newestPeriod(), std::optional(2013201));
+        QCOMPARE(f.store.newestFirst().size(), std::size_t(201));
     }
 
     void requestAddresses_data() {

@@ -63,6 +63,34 @@ class TestDrawImport : public QObject {
         QCOMPARE(lines, (std::vector<int>{4, 5, 6, 7, 8, 10, 11, 12}));
     }
 
+    void periodsTheRuleRefuses_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("sequence 367") << "2013367,1,2,3,4,5"
+                                      << "期号 2013367 的后三位是当年的第几期，应为 001-366";
+        QTest::newRow("sequence 999") << "2026999 12345"
+                                      << "期号 2026999 的后三位是当年的第几期，应为 001-366";
+        QTest::newRow("five digits, sequence 000")
+            << "13000,1,2,3,4,5"
+            << "期号 2013000 的后三位是当年的第几期，应为 001-366";
+        QTest::newRow("a year not begun") << "2099001,12345"
+                                          << "期号 2099001 晚于今年，不可信";
+    }
+    void periodsTheRuleRefuses() {
+        QFETCH(QString, line);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        DrawStore store;
+        QVERIFY(store.open(dir.filePath("draws.db"), nullptr));
+        QVERIFY(store.insert({makeDraw(2013201, 12345)}, nullptr));
+        QString error;
+        const auto report = importDrawText(store, line, &error);
+        QVERIFY2(report, qPrintable(error));
+        QCOMPARE(describeImport(*report), "新增 0 期，跳过 0 期，拒绝 1 行\n第 1 行：" + reason);
+        // The newest stored period stays the real one.
+        QCOMPARE(store.newestPeriod(), std::optional(2013201));
+    }
+
     void importSkipsStoredPeriodsInOneWrite() {
         QTemporaryDir dir;
         DrawStore store;

@@ -1,8 +1,9 @@
-// The download answers: any bytes, read as a service's page or as the text feed, give valid,
-// distinct draws newer than the newest stored, numbered rejections, and texts for the user.
+// The download answers: any bytes, read as a service's page or as the text feed, give
+// distinct draws whose periods the period rule takes, numbered rejections, and texts for the user.
 #include "fuzz_check.h"
 
 #include "core/store/download_answer.h"
+#include "core/store/period_rule.h"
 
 #include <set>
 
@@ -10,13 +11,10 @@ using namespace pentad;
 
 namespace {
 
-constexpr int kNewestStored = 2013150;
-
-void checkAnswer(const store::DownloadAnswer& answer, std::optional<int> newestStored) {
+void checkAnswer(const store::DownloadAnswer& answer) {
     std::set<int> periods;
     for (const store::Draw& draw : answer.parsed.draws) {
-        fuzzCheck(store::isValidPeriod(draw.period), "a valid period");
-        fuzzCheck(!newestStored || draw.period > *newestStored, "only newer periods");
+        fuzzCheck(!store::periodRefusal(draw.period), "a period the rule takes");
         for (auto digit : draw.digits)
             fuzzCheck(digit <= 9, "digits 0-9");
         fuzzCheck(periods.insert(draw.period).second, "each period once");
@@ -26,7 +24,6 @@ void checkAnswer(const store::DownloadAnswer& answer, std::optional<int> newestS
         fuzzCheck(rejected.line > previous && !rejected.reason.isEmpty(), "rejections in order");
         previous = rejected.line;
     }
-    fuzzCheck(answer.older >= 0, "a count of older periods");
     store::ImportReport report;
     report.rejected = answer.parsed.rejected;
     report.added = static_cast<int>(answer.parsed.draws.size());
@@ -43,8 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QString text = store::answerText(bytes);
     store::hasAnswerMarker(text);
-    checkAnswer(store::parseServiceAnswer(text), std::nullopt);
-    checkAnswer(store::parseFeedAnswer(text, kNewestStored), kNewestStored);
-    checkAnswer(store::parseFeedAnswer(text, std::nullopt), std::nullopt);
+    checkAnswer(store::parseServiceAnswer(text));
+    checkAnswer(store::parseFeedAnswer(text));
     return 0;
 }

@@ -1,8 +1,9 @@
-// The draw importer: any bytes decode and parse into valid, distinct draws and numbered
-// rejections.
+// The draw importer: any bytes decode and parse into distinct draws whose periods the period
+// rule takes and numbered rejections.
 #include "fuzz_check.h"
 
 #include "core/store/draw_import.h"
+#include "core/store/period_rule.h"
 #include "core/text/gbk.h"
 
 #include <set>
@@ -16,8 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const store::ParsedDraws parsed = store::parseDraws(text);
     std::set<int> periods;
     for (const store::Draw& draw : parsed.draws) {
-        const int year = draw.period / 1000;
-        fuzzCheck(year >= 2000 && year <= 2099 && draw.period % 1000 != 0, "a valid period");
+        fuzzCheck(!store::periodRefusal(draw.period), "a period the rule takes");
         for (auto digit : draw.digits)
             fuzzCheck(digit <= 9, "digits 0-9");
         fuzzCheck(periods.insert(draw.period).second, "each period once");

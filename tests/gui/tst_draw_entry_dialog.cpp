@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -16,13 +17,16 @@ using namespace pentad;
 using namespace pentad::gui;
 using fixture::find;
 
+Q_DECLARE_METATYPE(std::vector<store::Draw>)
+
 namespace {
 
 // The dialog over a store in a temporary folder.
 struct DialogFixture {
     explicit DialogFixture(const std::vector<store::Draw>& draws) {
         QVERIFY(store.open(dir.filePath("draws.db"), nullptr));
-        QVERIFY(store.insert(draws, nullptr));
+        if (!draws.empty())
+            QVERIFY(store.insert(draws, nullptr));
     }
     void show(TfrmInsert::Mode mode) {
         dialog.setMode(mode);
@@ -81,8 +85,69 @@ class TestDrawEntryDialog : public QObject {
         start->setEditText("2026258");
         QCOMPARE(f.period(0), QStringLiteral("2026258"));
         QCOMPARE(f.period(7), QStringLiteral("2026265"));
-        start->setCurrentIndex(start->findText("2014362"));
-        QCOMPARE(f.period(7), QStringLiteral("2014369"));
+        start->setCurrentIndex(start->findText("2015362"));
+        QCOMPARE(f.period(7), QStringLiteral("2015369"));
+    }
+
+    void insertPageFollowsTheNewestDrawOfAnyYear_data() {
+        QTest::addColumn<std::vector<store::Draw>>("draws");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("this year's draws")
+            << std::vector<store::Draw>{store::makeDraw(2026256, 1), store::makeDraw(2026257, 2)}
+            << "2026258";
+        QTest::newRow("an empty store") << std::vector<store::Draw>{}
+                                        << QString::number(QDate::currentDate().year() * 1000 + 1);
+    }
+    void insertPageFollowsTheNewestDrawOfAnyYear() {
+        QFETCH(std::vector<store::Draw>, draws);
+        QFETCH(QString, first);
+        DialogFixture f(draws);
+        f.show(TfrmInsert::Mode::Insert);
+        auto* start = find<QComboBox>(f.dialog, "cmbItemNo");
+        QCOMPARE(start->currentText(), first);
+        QCOMPARE(start->itemText(0), first);
+        QCOMPARE(start->count(), 725);
+        QCOMPARE(f.period(0), first);
+        QCOMPARE(f.period(7), QString::number(first.toInt() + 7));
+    }
+
+    // A period that leaves others missing is asked about; one the period rule refuses is not
+    // stored whatever the answer.
+    void newPeriodsAreCheckedBeforeSaving_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<bool>("goOn");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("newest");
+        const QString question = "第 2014020 期之前还缺 2014011 至 2014019 共 9 期，是否继续？";
+        QTest::newRow("the next period")
+            << "2014011" << false << QStringList{"数据添加成功。您可以继续添加或按取消退出。"}
+            << 2014011;
+        QTest::newRow("a gap, declined") << "2014020" << false << QStringList{question} << 2014010;
+        QTest::newRow("a gap, agreed")
+            << "2014020" << true
+            << QStringList{question, "数据添加成功。您可以继续添加或按取消退出。"} << 2014020;
+        QTest::newRow("sequence 999")
+            << "2014999" << true
+            << QStringList{"没有添加任何数据：第 1 行：期号 2014999 的后三位是当年的第几期，应为 "
+                           "001-366。"}
+            << 2014010;
+    }
+    void newPeriodsAreCheckedBeforeSaving() {
+        QFETCH(QString, start);
+        QFETCH(bool, goOn);
+        QFETCH(QStringList, messages);
+        QFETCH(int, newest);
+        DialogFixture f(draws2014(10));
+        f.show(TfrmInsert::Mode::Insert);
+        find<QComboBox>(f.dialog, "cmbItemNo")->setEditText(start);
+        QCOMPARE(f.period(0), start);
+        QCOMPARE(f.typeNumber(0, "40719"), QStringLiteral("40719"));
+        if (messages.first().endsWith(QStringLiteral("是否继续？")))
+            Prompt::script::queueAnswer(goOn);
+        QTest::mouseClick(find<QPushButton>(f.dialog, "cmdInOK"), Qt::LeftButton);
+        QCOMPARE(Prompt::script::takeMessages(), messages);
+        QCOMPARE(f.store.newestPeriod(), std::optional(newest));
+        QCOMPARE(f.store.newestFirst().size(), std::size_t(newest == 2014010 ? 10 : 11));
     }
 
     void savedRowsAndTheMessage() {
@@ -151,6 +216,45 @@ class TestDrawEntryDialog : public QObject {
         QTest::mouseClick(find<QPushButton>(f.dialog, "cmdChCancel"), Qt::LeftButton);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed[0][0].toBool(), false);
+    }
+
+    void aDrawIsDeletedAfterAsking() {
+        DialogFixture f(draws2014(10));
+        f.show(TfrmInsert::Mode::Change);
+        auto* periods = find<QComboBox>(f.dialog, "cmbChange2");
+        auto* remove = find<QPushButton>(f.dialog, "cmdChDelete");
+        QCOMPARE(remove->text(), QStringLiteral("删除"));
+        QVERIFY(remove->isVisible());
+        QSignalSpy changed(&f.dialog, &TfrmInsert::drawsChanged);
+        const QString question = QStringLiteral("确实要删除第 2014010 期（号码 00070）吗？");
+
+        Prompt::script::queueAnswer(false);
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QCOMPARE(Prompt::script::takeMessages(), QStringList{question});
+        QCOMPARE(f.store.newestFirst().size(), std::size_t(10));
+
+        Prompt::script::queueAnswer(true);
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QCOMPARE(Prompt::script::takeMessages(),
+                 (QStringList{question, "第 2014010 期的开奖数据已删除。"}));
+        QCOMPARE(f.store.newestPeriod(), std::optional(2014009));
+        // The file holds it no more; its backup does.
+        store::DrawStore reread;
+        QVERIFY(reread.open(f.store.path(), nullptr));
+        QCOMPARE(reread.newestPeriod(), std::optional(2014009));
+        reread.close();
+        store::DrawStore backup;
+        QVERIFY(backup.open(f.store.path() + ".bak", nullptr));
+        QCOMPARE(backup.newestFirst().front(), store::makeDraw(2014010, 70));
+        // The list follows the store.
+        QCOMPARE(periods->count(), 9);
+        QCOMPARE(periods->currentText(), QStringLiteral("2014009"));
+        QCOMPARE(find<QLineEdit>(f.dialog, "txtChange1")->text(), QStringLiteral("00063"));
+
+        // Closing: the period lists are filled again.
+        QTest::mouseClick(find<QPushButton>(f.dialog, "cmdChCancel"), Qt::LeftButton);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed[0][0].toBool(), true);
     }
 
     void pastedTextFollowsTheKeyRule_data() {

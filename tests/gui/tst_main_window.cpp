@@ -288,7 +288,7 @@ class TestMainWindow : public QObject {
         fixture::withModalDialog([&] { find<QAction>(window, "mnuInsert")->trigger(); },
                                  [](QDialog& dialog) {
                                      auto* grid = find<QTableWidget>(dialog, "tsGrid1");
-                                     QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("2014001"));
+                                     QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("2013301"));
                                      grid->item(0, 1)->setText("12345");
                                      QTest::mouseClick(find<QPushButton>(dialog, "cmdInOK"),
                                                        Qt::LeftButton);
@@ -296,8 +296,8 @@ class TestMainWindow : public QObject {
         QCOMPARE(Prompt::script::takeMessages(),
                  QStringList{"数据添加成功。您可以继续添加或按取消退出。"});
         QCOMPARE(comboText(window, "cboFrom2"), QStringLiteral("2013001"));
-        QCOMPARE(comboText(window, "cboTo1"), QStringLiteral("2014001"));
-        QCOMPARE(find<QComboBox>(window, "cmbSItem")->itemText(0), QStringLiteral("2014002"));
+        QCOMPARE(comboText(window, "cboTo1"), QStringLiteral("2013301"));
+        QCOMPARE(find<QComboBox>(window, "cmbSItem")->itemText(0), QStringLiteral("2013302"));
     }
 
     void databaseThatIsNotOursIsReportedAndKept() {

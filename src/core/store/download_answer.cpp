@@ -1,6 +1,7 @@
 #include "core/store/download_answer.h"
 
 #include "core/store/draw_store.h"
+#include "core/store/period_rule.h"
 #include "core/text/gbk.h"
 
 #include <QRegularExpression>
@@ -56,8 +57,8 @@ LineReading readServiceLine(int line, const QString& text) {
     if (compact.size() != 13 || !allDigits(compact))
         return QStringLiteral("“%1”应为“1”、七位期号和五个数字，共 13 位数字").arg(text.trimmed());
     const int period = compact.mid(1, 7).toInt();
-    if (!isValidPeriod(period))
-        return QStringLiteral("期号 %1 不是有效的期号").arg(compact.mid(1, 7));
+    if (const auto refusal = periodRefusal(period))
+        return *refusal;
     return makeDraw(period, compact.mid(8).toInt());
 }
 
@@ -95,16 +96,9 @@ DownloadAnswer parseServiceAnswer(const QString& text) {
     return answer;
 }
 
-DownloadAnswer parseFeedAnswer(const QString& text, std::optional<int> newestStored) {
+DownloadAnswer parseFeedAnswer(const QString& text) {
     DownloadAnswer answer;
     answer.parsed = parseDraws(text);
-    if (newestStored) {
-        std::vector<Draw>& draws = answer.parsed.draws;
-        const auto older = std::remove_if(draws.begin(), draws.end(),
-                                          [&](const Draw& d) { return d.period <= *newestStored; });
-        answer.older = static_cast<int>(draws.end() - older);
-        draws.erase(older, draws.end());
-    }
     return answer;
 }
 
@@ -115,10 +109,7 @@ std::optional<ImportReport> storeAnswer(DrawStore& store, const DownloadAnswer& 
         refused.rejected = answer.parsed.rejected;
         return refused;
     }
-    auto report = importParsedDraws(store, answer.parsed, error);
-    if (report)
-        report->skipped += answer.older;
-    return report;
+    return importParsedDraws(store, answer.parsed, error);
 }
 
 QString downloadStatus(const ImportReport& report) {

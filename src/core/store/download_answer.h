@@ -23,17 +23,18 @@ bool hasAnswerMarker(const QString& text);
 
 struct DownloadAnswer {
     ParsedDraws parsed;
-    int older = 0;                         // feed periods not newer than the newest stored
     std::optional<QString> offeredVersion; // the version after the marker's "-"
 };
 
+// A draw line whose period the period rule refuses (period_rule.h) is a refused line.
 DownloadAnswer parseServiceAnswer(const QString& text);
-// Takes only the periods newer than `newestStored`.
-DownloadAnswer parseFeedAnswer(const QString& text, std::optional<int> newestStored);
+// Every period the feed lists: storing it adds those not stored, older ones too, so a gap
+// in the store fills itself.
+DownloadAnswer parseFeedAnswer(const QString& text);
 
-// Stores the answer's new draws in one transaction. An answer with a refused line stores
-// nothing: the report then lists the lines and adds nothing. Nothing and `error` when the
-// store refuses the write.
+// Stores the answer's draws that are not stored yet in one transaction; the report counts
+// the stored ones as skipped. An answer with a refused line stores nothing: the report then
+// lists the lines and adds nothing. Nothing and `error` when the store refuses the write.
 std::optional<ImportReport> storeAnswer(DrawStore& store, const DownloadAnswer& answer,
                                         QString* error);
 

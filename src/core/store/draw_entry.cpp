@@ -2,6 +2,8 @@
 
 #include "core/store/draw_store.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace pentad::store {
@@ -22,30 +24,24 @@ QString periodList(const QList<int>& periods) {
 
 const QString kAdded = QStringLiteral("数据添加成功。您可以继续添加或按取消退出。");
 
+// The candidate after `period`: the next in its year, or after the 365th the next year's first.
+constexpr int kCandidatesOfAYear = 365;
+int nextCandidate(int period) {
+    return period % 1000 >= kCandidatesOfAYear ? (period / 1000 + 1) * 1000 + 1 : period + 1;
+}
+
 } // namespace
 
-QStringList insertCandidates() {
-    QStringList candidates;
-    for (const auto& [year, last] : {std::pair{2014, 365}, std::pair{2015, 360}})
-        for (int seq = 1; seq <= last; ++seq)
-            candidates << QString::number(year * 1000 + seq);
+QList<int> insertCandidates(std::optional<int> newestPeriod, int thisYear) {
+    QList<int> candidates;
+    int period = newestPeriod ? nextCandidate(*newestPeriod) : thisYear * 1000 + 1;
+    for (int i = 0; i < kInsertCandidates; ++i, period = nextCandidate(period))
+        candidates << period;
     return candidates;
 }
 
-int insertStartIndex(const QStringList& candidates, std::optional<int> newestPeriod) {
-    if (!newestPeriod)
-        return 0;
-    const qsizetype at = candidates.indexOf(QString::number(*newestPeriod));
-    return at < 0 || at + 1 >= candidates.size() ? 0 : static_cast<int>(at + 1);
-}
-
-QList<int> insertRowPeriods(const QStringList& candidates, int index) {
-    QList<int> periods;
-    for (int i = 0; i < kInsertRows; ++i) {
-        const qsizetype at = index + i;
-        periods << (at < candidates.size() ? candidates[at].toInt() : periods.last() + 1);
-    }
-    return periods;
+QList<int> insertRowPeriods(const QList<int>& candidates) {
+    return candidates.first(kInsertRows);
 }
 
 QList<int> insertRowPeriods(int firstPeriod) {
@@ -61,7 +57,8 @@ std::optional<int> periodFromText(const QString& text) {
     return text.toInt();
 }
 
-EntryResult insertRows(DrawStore& store, const std::vector<EntryRow>& rows) {
+EntryResult insertRows(DrawStore& store, const std::vector<EntryRow>& rows,
+                       const GapQuestion& goOnDespiteGap) {
     std::vector<Draw> fresh;
     QList<int> stored;
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -69,8 +66,8 @@ EntryResult insertRows(DrawStore& store, const std::vector<EntryRow>& rows) {
         if (row.digits.isEmpty())
             continue;
         const QString refused = QStringLiteral("没有添加任何数据：第 %1 行").arg(i + 1);
-        if (!isValidPeriod(row.period))
-            return {false, refused + QStringLiteral("的期号 %1 不是有效的期号。").arg(row.period)};
+        if (const auto refusal = periodRefusal(row.period))
+            return {false, refused + QStringLiteral("：%1。").arg(*refusal)};
         if (!isDigits(row.digits, 1, 5))
             return {false,
                     refused + QStringLiteral("的号码“%1”应为一到五位数字。").arg(row.digits)};
@@ -85,6 +82,14 @@ EntryResult insertRows(DrawStore& store, const std::vector<EntryRow>& rows) {
         QStringLiteral("第 %1 期已经保存过，没有改动。").arg(periodList(stored));
     if (fresh.empty())
         return {false, QStringLiteral("没有添加任何数据：") + storedNote};
+    std::vector<int> freshPeriods;
+    for (const Draw& draw : fresh)
+        freshPeriods.push_back(draw.period);
+    if (const auto gaps = gapsBefore(store.newestPeriod(), freshPeriods); !gaps.empty()) {
+        const int newest = *std::max_element(freshPeriods.begin(), freshPeriods.end());
+        if (!goOnDespiteGap(gapText(gaps, newest)))
+            return {false, QString()};
+    }
     QString error;
     if (!store.insert(fresh, &error))
         return {false, error};
@@ -100,6 +105,15 @@ EntryResult correctDraw(DrawStore& store, int period, const QString& digits) {
     if (!store.update(makeDraw(period, digits.toInt()), &error))
         return {false, error};
     return {true, QStringLiteral("数据修改成功。")};
+}
+
+EntryResult removeDraw(DrawStore& store, int period) {
+    if (!isValidPeriod(period))
+        return {false, QStringLiteral("请选择要删除的期号。")};
+    QString error;
+    if (!store.remove(period, &error))
+        return {false, error};
+    return {true, QStringLiteral("第 %1 期的开奖数据已删除。").arg(period)};
 }
 
 } // namespace pentad::store

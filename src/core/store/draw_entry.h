@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core/store/draw.h"
+#include "core/store/period_rule.h"
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -16,20 +17,19 @@ namespace pentad::store {
 class DrawStore;
 
 inline constexpr int kInsertRows = 8;
+inline constexpr int kInsertCandidates = 725;
 
-// The periods the insert page offers: 2014001-2014365, then 2015001-2015360.
-QStringList insertCandidates();
+// The periods the insert page offers: the 725 that follow the newest stored period, the
+// year turning after its 365th (2014365 is followed by 2015001); with nothing stored, from
+// the first period of `thisYear`.
+QList<int> insertCandidates(std::optional<int> newestPeriod, int thisYear = currentYear());
 
-// The entry that follows the newest stored period in `candidates`; the first entry when that
-// period is not listed or nothing is stored.
-int insertStartIndex(const QStringList& candidates, std::optional<int> newestPeriod);
-
-// The periods of the eight rows: the candidates from `index` on (going on in steps of one
-// where the list ends), or plain steps of one from a period the user chose.
-QList<int> insertRowPeriods(const QStringList& candidates, int index);
+// The periods of the eight rows: the first candidates, or plain steps of one from a period
+// the user chose.
+QList<int> insertRowPeriods(const QList<int>& candidates);
 QList<int> insertRowPeriods(int firstPeriod);
 
-// A seven-digit period as typed, or nothing.
+// A seven-digit period as typed that may be stored (the store's rows), or nothing.
 std::optional<int> periodFromText(const QString& text);
 
 struct EntryRow {
@@ -42,12 +42,21 @@ struct EntryResult {
     QString message;      // what to tell the user
 };
 
+// Asked when the new periods leave periods missing after the newest stored one, with the
+// text "第 P 期之前还缺 … 期" (period_rule.h); true goes on.
+using GapQuestion = std::function<bool(const QString& missing)>;
+
 // Adds the rows whose period is not stored, in one transaction. A row's number is one to five
-// digits, fewer meaning leading zeros ("7" is 00007). A row with a bad period or number
-// refuses the whole page.
-EntryResult insertRows(DrawStore& store, const std::vector<EntryRow>& rows);
+// digits, fewer meaning leading zeros ("7" is 00007). A row whose period the period rule
+// refuses, or with a bad number, refuses the whole page. A gap is asked about first; declined,
+// nothing is added and the message is empty.
+EntryResult insertRows(DrawStore& store, const std::vector<EntryRow>& rows,
+                       const GapQuestion& goOnDespiteGap);
 
 // Replaces a stored period's digits with exactly five typed digits.
 EntryResult correctDraw(DrawStore& store, int period, const QString& digits);
+
+// Removes a stored period's draw (a period typed wrongly can be taken back).
+EntryResult removeDraw(DrawStore& store, int period);
 
 } // namespace pentad::store

@@ -1,10 +1,10 @@
 #include "core/store/draw_import.h"
 
 #include "core/store/draw_store.h"
+#include "core/store/period_rule.h"
 #include "core/text/file_read.h"
 #include "core/text/gbk.h"
 
-#include <QDate>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringList>
@@ -39,13 +39,8 @@ std::optional<int> parsePeriod(const QString& field, QString* reason) {
     int period = field.toInt();
     if (field.size() == 5)
         period += 2000000;
-    if (!isValidPeriod(period)) {
-        *reason = QStringLiteral("期号“%1”不是有效的期号").arg(field);
-        return std::nullopt;
-    }
-    // No draw can come from a year that has not begun.
-    if (period / 1000 > QDate::currentDate().year()) {
-        *reason = QStringLiteral("期号“%1”晚于今年，不可信").arg(field);
+    if (const auto refusal = periodRefusal(period)) {
+        *reason = *refusal;
         return std::nullopt;
     }
     return period;

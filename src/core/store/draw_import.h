@@ -55,7 +55,7 @@ inline constexpr qint64 kMaxDrawFileBytes = 16 << 20;
 // Decodes the file (UTF-8 when valid, else GBK), parses it and adds the new draws in one
 // transaction. Returns nothing and sets `error` when the file cannot be read, is not text
 // (it holds NUL or other control bytes) or the store refuses the write; the store is then
-// unchanged. A period of a year later than today's is refused as implausible.
+// unchanged. A line whose period the period rule refuses (period_rule.h) is refused.
 std::optional<ImportReport> importDrawFile(DrawStore& store, const QString& path, QString* error,
                                            const ImportProgress& progress = {});
 std::optional<ImportReport> importDrawText(DrawStore& store, const QString& text, QString* error,

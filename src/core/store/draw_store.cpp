@@ -186,20 +186,33 @@ bool DrawStore::insert(const std::vector<Draw>& draws, QString* error) {
 }
 
 bool DrawStore::update(const Draw& draw, QString* error) {
-    if (isOpen() && !contains(draw.period)) {
+    return writeStoredRow(draw.period, QStringLiteral("修改"),
+                          QStringLiteral("UPDATE Lottery5 SET WNo = ?, QNo = ?, BNo = ?, SNo = ?, "
+                                         "GNo = ? WHERE ItemNo = ?"),
+                          {int(draw.digits[0]), int(draw.digits[1]), int(draw.digits[2]),
+                           int(draw.digits[3]), int(draw.digits[4]), draw.period},
+                          error);
+}
+
+bool DrawStore::remove(int period, QString* error) {
+    return writeStoredRow(period, QStringLiteral("删除"),
+                          QStringLiteral("DELETE FROM Lottery5 WHERE ItemNo = ?"), {period}, error);
+}
+
+bool DrawStore::writeStoredRow(int period, const QString& action, const QString& statement,
+                               const QVariantList& values, QString* error) {
+    if (isOpen() && !contains(period)) {
         if (error)
-            *error = QStringLiteral("第 %1 期没有保存，无法修改。").arg(draw.period);
+            *error = QStringLiteral("第 %1 期没有保存，无法%2。").arg(period).arg(action);
         return false;
     }
-    const QString context = QStringLiteral("修改第 %1 期：").arg(draw.period);
+    const QString context = QStringLiteral("%1第 %2 期：").arg(action).arg(period);
     return write(
         [&](QSqlDatabase& db) -> std::optional<QString> {
             QSqlQuery query(db);
-            query.prepare(QStringLiteral("UPDATE Lottery5 SET WNo = ?, QNo = ?, BNo = ?, SNo = ?, "
-                                         "GNo = ? WHERE ItemNo = ?"));
-            for (int i = 0; i < 5; ++i)
-                query.bindValue(i, int(draw.digits[static_cast<std::size_t>(i)]));
-            query.bindValue(5, draw.period);
+            query.prepare(statement);
+            for (qsizetype i = 0; i < values.size(); ++i)
+                query.bindValue(static_cast<int>(i), values[i]);
             if (!query.exec())
                 return writeFailure(path_, query.lastError(), context);
             // Another program may have removed the row since the draws were read.

@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <cstddef>
 #include <functional>
@@ -69,8 +70,15 @@ class DrawStore {
     // the period is not stored or the write fails.
     bool update(const Draw& draw, QString* error);
 
+    // Removes a stored period's draw in one transaction, the same way.
+    bool remove(int period, QString* error);
+
   private:
     StoreOpening connect();
+    // Runs `statement` with `values` bound on the row of a stored period as one write;
+    // `action` ("修改", "删除") names it in the messages.
+    bool writeStoredRow(int period, const QString& action, const QString& statement,
+                        const QVariantList& values, QString* error);
     // Runs `statements` as one backed-up transaction; they return the failure, if any.
     bool write(const std::function<std::optional<QString>(QSqlDatabase&)>& statements,
                QString* error);

@@ -8,8 +8,10 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -104,8 +106,16 @@ QWidget* TfrmInsert::buildChangePage() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(form);
     layout->addStretch(1);
-    layout->addLayout(
-        buttonRow(this, {"cmdChOK", kOk, "cmdChCancel", kCancel}, [this] { cmdChOKClick(); }));
+    QHBoxLayout* buttons =
+        buttonRow(this, {"cmdChOK", kOk, "cmdChCancel", kCancel}, [this] { cmdChOKClick(); });
+    // At the left, apart from 确定: a draw typed wrongly can be taken back.
+    auto* cmdChDelete = new QPushButton(QStringLiteral("删除"), page);
+    cmdChDelete->setObjectName(QStringLiteral("cmdChDelete"));
+    cmdChDelete->setAutoDefault(false);
+    connect(cmdChDelete, &QPushButton::clicked, this, &TfrmInsert::cmdChDeleteClick);
+    buttons->insertWidget(0, cmdChDelete);
+    buttons->insertSpacing(1, cmdChDelete->sizeHint().width() / 2);
+    layout->addLayout(buttons);
     return page;
 }
 
@@ -126,22 +136,28 @@ void TfrmInsert::setMode(Mode mode) {
 // FormShow: a fresh page of the mode.
 void TfrmInsert::showEvent(QShowEvent* event) {
     changed_ = false;
+    periodsRemoved_ = false;
     if (mode_ == Mode::Insert) {
         const QSignalBlocker quiet(cmbItemNo_);
-        const QStringList candidates = store::insertCandidates();
-        const int start = store::insertStartIndex(candidates, store_.newestPeriod());
+        const QList<int> candidates = store::insertCandidates(store_.newestPeriod());
         cmbItemNo_->clear();
-        cmbItemNo_->addItems(candidates);
-        cmbItemNo_->setCurrentIndex(start);
-        fillRows(store::insertRowPeriods(candidates, start));
+        for (int period : candidates)
+            cmbItemNo_->addItem(QString::number(period));
+        cmbItemNo_->setCurrentIndex(0);
+        fillRows(store::insertRowPeriods(candidates));
     } else {
-        const QSignalBlocker quiet(cmbChange2_);
-        cmbChange2_->clear();
-        cmbChange2_->addItems(store_.periodTextsOldestFirst());
-        cmbChange2_->setCurrentIndex(cmbChange2_->count() - 1);
-        cmbChange2Change();
+        fillChangePeriods();
     }
     QDialog::showEvent(event);
+}
+
+// Every stored period, oldest first, the newest chosen.
+void TfrmInsert::fillChangePeriods() {
+    const QSignalBlocker quiet(cmbChange2_);
+    cmbChange2_->clear();
+    cmbChange2_->addItems(store_.periodTextsOldestFirst());
+    cmbChange2_->setCurrentIndex(cmbChange2_->count() - 1);
+    cmbChange2Change();
 }
 
 void TfrmInsert::fillRows(const QList<int>& periods) {
@@ -168,7 +184,12 @@ void TfrmInsert::cmdInOKClick() {
     for (int row = 0; row < store::kInsertRows; ++row)
         rows.push_back(
             {tsGrid1_->item(row, 0)->text().toInt(), tsGrid1_->item(row, 1)->text().trimmed()});
-    Prompt::info(this, store::insertRows(store_, rows).message);
+    const store::EntryResult result =
+        store::insertRows(store_, rows, [this](const QString& missing) {
+            return Prompt::confirm(this, missing + QStringLiteral("，是否继续？"));
+        });
+    if (!result.message.isEmpty())
+        Prompt::info(this, result.message);
 }
 
 void TfrmInsert::cmbChange2Change() {
@@ -188,11 +209,26 @@ void TfrmInsert::cmdChOKClick() {
                      .message);
 }
 
+void TfrmInsert::cmdChDeleteClick() {
+    const int period = cmbChange2_->currentText().toInt();
+    if (const auto at = store_.indexOf(period);
+        at && !Prompt::confirm(this, QStringLiteral("确实要删除第 %1 期（号码 %2）吗？")
+                                         .arg(period)
+                                         .arg(digitsText(store_.newestFirst()[*at]))))
+        return;
+    changed_ = true;
+    const store::EntryResult result = store::removeDraw(store_, period);
+    periodsRemoved_ = periodsRemoved_ || result.changed;
+    Prompt::info(this, result.message);
+    if (result.changed)
+        fillChangePeriods();
+}
+
 // FormClose: the main window reads the draws again once, after all saves of this showing.
 void TfrmInsert::done(int result) {
     QDialog::done(result);
     if (std::exchange(changed_, false))
-        Q_EMIT drawsChanged(mode_ == Mode::Insert);
+        Q_EMIT drawsChanged(mode_ == Mode::Insert || periodsRemoved_);
 }
 
 } // namespace pentad::gui

@@ -14,8 +14,8 @@ class DrawStore;
 namespace pentad::gui {
 
 // The draw entry dialog: new draws on the insert page (a start period and eight rows), a
-// stored draw's digits on the change page. It lives for the whole run; every showing rebuilds
-// the page of its mode.
+// stored draw's digits corrected or the draw removed on the change page. It lives for the whole
+// run; every showing rebuilds the page of its mode.
 class TfrmInsert : public QDialog {
     Q_OBJECT
   public:
@@ -28,8 +28,9 @@ class TfrmInsert : public QDialog {
     Mode mode() const { return mode_; }
 
   Q_SIGNALS:
-    // The dialog closed after a save was attempted; in insert mode periods may have been added.
-    void drawsChanged(bool periodsAdded);
+    // The dialog closed after a save was attempted; periods may have been added (insert mode)
+    // or removed, which the period lists follow.
+    void drawsChanged(bool periodsChanged);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -38,15 +39,18 @@ class TfrmInsert : public QDialog {
   private:
     QWidget* buildInsertPage();
     QWidget* buildChangePage();
+    void fillChangePeriods();
     void fillRows(const QList<int>& periods);
     void cmbItemNoChange(const QString& text);
     void cmdInOKClick();
     void cmbChange2Change();
     void cmdChOKClick();
+    void cmdChDeleteClick();
 
     pentad::store::DrawStore& store_;
     Mode mode_ = Mode::Insert;
     bool changed_ = false;
+    bool periodsRemoved_ = false;
     QStackedWidget* pages_ = nullptr;
     QWidget* pnInsert_ = nullptr;
     QWidget* pnChange_ = nullptr;
