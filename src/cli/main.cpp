@@ -6,6 +6,7 @@
 #include "download_commands.h"
 #include "draw_commands.h"
 #include "filter_commands.h"
+#include "overlap_commands.h"
 #include "report_commands.h"
 #include "scheme_commands.h"
 
@@ -56,7 +57,9 @@ const char* const kUsage =
     "                按过滤条件文件过滤投注号码（--steps：条件统计）\n"
     "  backtest --filter FILE.sfl [--draws N | --from P --to P] [--prize N] [--csv FILE]\n"
     "                方案回测：在已保存的各期开奖之前运行过滤方案\n"
-    "  check --results FILE [--from P] [--to P] [--prize N]   兑奖\n";
+    "  check --results FILE [--from P] [--to P] [--prize N]   兑奖\n"
+    "  overlap --mode all|any|diff|atleast:K FILE... [--results OUT] [--period P] [--counts]\n"
+    "                交集运算：各文件的交集、并集、差集或至少出现 K 次的号码\n";
 
 // "print" lays out pages with fonts, which needs the GUI application; it runs without any
 // display on the offscreen platform.
@@ -100,6 +103,7 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("filter"), runFilterCommand},
         {QStringLiteral("backtest"), runBacktestCommand},
         {QStringLiteral("check"), runCheckCommand},
+        {QStringLiteral("overlap"), runOverlapCommand},
     };
     const auto command = commands.find(args.takeFirst());
     if (command == commands.end()) {

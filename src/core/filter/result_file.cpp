@@ -2,11 +2,15 @@
 
 #include "core/app/product.h"
 #include "core/attributes/digit_classes.h"
+#include "core/store/period_range.h"
 #include "core/text/file_read.h"
+#include "core/text/gbk.h"
 #include "core/text/line_file.h"
 
+#include <QDir>
 #include <QLocale>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -37,6 +41,17 @@ std::vector<int> betsInText(QByteArrayView bytes) {
         if (seen[static_cast<std::size_t>(n)])
             bets.push_back(n);
     return bets;
+}
+
+QString betPeriodInText(QByteArrayView bytes) {
+    // The header is the first five lines; only whole lines are decoded.
+    QByteArrayView head = bytes.first(std::min<qsizetype>(bytes.size(), 512));
+    if (head.size() < bytes.size())
+        head = head.first(head.lastIndexOf('\n') + 1);
+    static const QRegularExpression header(QStringLiteral("^第 ([0-9]{7}) 期 "),
+                                           QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = header.match(text::decodeText(head.toByteArray()));
+    return match.hasMatch() ? match.captured(1) : QString();
 }
 
 bool isOpenableResultName(const QString& path) {
@@ -95,6 +110,14 @@ QStringList resultFileLines(const std::vector<int>& bets, bool plain, const QStr
     lines << QString()
           << QLocale(QLocale::Chinese, QLocale::China).toString(savedAt, QLocale::ShortFormat);
     return lines;
+}
+
+QString savePeriodRefusal(const QString& path, const QString& period) {
+    if (usesPlainLayout(path) || store::periodOfText(period))
+        return {};
+    return QStringLiteral("保存为报告格式的文件 %1 需要七位数字的投注期号%2。")
+        .arg(QDir::toNativeSeparators(path),
+             period.isEmpty() ? QString() : QStringLiteral("（不是“%1”）").arg(period));
 }
 
 bool saveResultFile(const QString& path, const std::vector<int>& bets, const QString& period,

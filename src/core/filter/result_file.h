@@ -15,6 +15,10 @@ namespace pentad::filter {
 // Every maximal run of exactly five digits, as a set listed ascending.
 std::vector<int> betsInText(QByteArrayView bytes);
 
+// The bet period the report layout's header names ("第 2026258 期 排列5 ..."); empty when the
+// text has no such header.
+QString betPeriodInText(QByteArrayView bytes);
+
 // Opening accepts only names containing ".txt", ".TXT" or ".Txt".
 bool isOpenableResultName(const QString& path);
 
@@ -31,6 +35,10 @@ bool usesPlainLayout(const QString& path);
 // The lines of either layout; `period` and `savedAt` head and close the report.
 QStringList resultFileLines(const std::vector<int>& bets, bool plain, const QString& period,
                             const QDateTime& savedAt);
+
+// Why the bets cannot be saved under this name: the report layout's header needs a bet period
+// of seven digits. Empty when they can.
+QString savePeriodRefusal(const QString& path, const QString& period);
 
 // Writes the file (GBK, CR LF) atomically in the layout its name chooses.
 bool saveResultFile(const QString& path, const std::vector<int>& bets, const QString& period,

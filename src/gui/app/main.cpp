@@ -1,14 +1,13 @@
 // The desktop program: splash, main window, message loop.
 
 #include "core/app/allocator_tuning.h"
-#include "core/app/data_home.h"
 #include "core/app/product.h"
+#include "gui/app/program_home.h"
 #include "gui/app/qt_texts.h"
 #include "gui/app/tfrm_flash.h"
 #include "gui/app/tfrm_main.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 int main(int argc, char* argv[]) {
     pentad::app::keepLargeBlocksForReuse();
@@ -18,14 +17,9 @@ int main(int argc, char* argv[]) {
     pentad::gui::installChineseQtTexts(app);
 
     QStringList args = QApplication::arguments().mid(1);
-    QString optionError;
-    const QString homeOption = pentad::app::takeHomeOption(args, &optionError);
-    if (!optionError.isEmpty()) {
-        QMessageBox::warning(nullptr, QStringLiteral("提示"), optionError);
+    const auto paths = pentad::gui::dataPathsOf(args);
+    if (!paths)
         return 2;
-    }
-    const pentad::app::DataPaths paths(
-        pentad::app::resolveDataHome(QApplication::applicationDirPath(), homeOption));
 
     auto* splash = new pentad::gui::TfrmFlash(QApplication::applicationDirPath() +
                                               QStringLiteral("/Image/Flash.bmp"));
@@ -33,7 +27,7 @@ int main(int argc, char* argv[]) {
     splash->repaint();
     QApplication::processEvents();
 
-    pentad::gui::TfrmMain window(paths);
+    pentad::gui::TfrmMain window(*paths);
     splash->startFade();
     window.show();
     splash->raise();

@@ -4,6 +4,7 @@
 #include "core/store/draw_import.h"
 #include "gui/app/about_box.h"
 #include "gui/app/first_start.h"
+#include "gui/app/program_start.h"
 #include "gui/app/tfrm_main.h"
 #include "gui/app/tfrm_set.h"
 #include "gui/panels/panel.h"
@@ -20,7 +21,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QUrl>
 
 namespace pentad::gui {
@@ -77,16 +77,17 @@ void TfrmMain::mnuPrintAllClick() {
     printPanel(this, panel(currentPanel()), PrintScope::AllRecords);
 }
 
+// The intersection tool, built and installed beside this program, shares its data home.
 void TfrmMain::mnuJiaoClick() {
     const QString tool = programFile(QStringLiteral("overlap"));
+    const QString shown = QDir::toNativeSeparators(tool);
     if (!QFileInfo(tool).isExecutable()) {
-        Prompt::info(this,
-                     QStringLiteral("找不到交集运算程序：%1").arg(QDir::toNativeSeparators(tool)));
+        Prompt::warn(this, QStringLiteral("找不到交集运算程序：%1").arg(shown));
         return;
     }
-    if (!QProcess::startDetached(tool, {}, QCoreApplication::applicationDirPath()))
-        Prompt::info(
-            this, QStringLiteral("无法启动交集运算程序：%1").arg(QDir::toNativeSeparators(tool)));
+    if (!startProgram(tool, {QStringLiteral("--home"), context_->paths().home},
+                      QCoreApplication::applicationDirPath()))
+        Prompt::warn(this, QStringLiteral("无法启动交集运算程序：%1").arg(shown));
 }
 
 void TfrmMain::mnuHelpClick() {

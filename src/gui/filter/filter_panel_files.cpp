@@ -7,11 +7,11 @@
 #include "gui/filter/result_model.h"
 #include "gui/panels/panel_context.h"
 #include "gui/widgets/prompt.h"
+#include "gui/widgets/result_save.h"
 #include "gui/widgets/status_windows.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateTime>
 #include <QFileInfo>
 
 namespace pentad::gui {
@@ -19,8 +19,6 @@ namespace pentad::gui {
 namespace {
 
 const QString kFilterFilter = QStringLiteral("过滤文件 (*.sfl)");
-const QString kPlainFilter = QStringLiteral("文本文件 (*.txt)");
-const QString kReportFilter = QStringLiteral("RTF 文件 (*.rtf)");
 
 } // namespace
 
@@ -81,33 +79,14 @@ void FilterPanel::cmdSaveResultClick() {
         Prompt::info(this, QStringLiteral("您还没有投注或是投注结果为0 。"));
         return;
     }
-    const QString filters = kPlainFilter + QStringLiteral(";;") + kReportFilter;
-    QString chosen = context().settings().resultFileType().compare(QStringLiteral("txt"),
-                                                                   Qt::CaseInsensitive) == 0
-                         ? kPlainFilter
-                         : kReportFilter;
-    QString path = Prompt::saveFileName(this, QStringLiteral("保存过滤结果"), filters, &chosen,
-                                        context().paths().resultDir);
-    if (path.isEmpty())
-        return;
-    path = Prompt::withExtension(path, chosen == kReportFilter ? QStringLiteral("rtf")
-                                                               : QStringLiteral("txt"));
-    if (!Prompt::confirmReplace(this, path))
-        return;
-    QString error;
-    if (!filter::saveResultFile(path, results_->bets(), cmbSItem_->currentText(),
-                                QDateTime::currentDateTime(), &error)) {
-        Prompt::info(this, error);
-        return;
-    }
-    context().settings().setResultFileType(filter::usesPlainLayout(path) ? QStringLiteral("txt")
-                                                                         : QStringLiteral("rtf"));
+    saveBetsAs(this, results_->bets(), cmbSItem_->currentText(), context().settings(),
+               context().paths().resultDir);
 }
 
 void FilterPanel::munOpenResultClick() {
     if (context().currentPanel() != app::PanelCode::Select)
         context().requestPanel(app::PanelCode::Select);
-    const QString path = Prompt::openFileName(this, QStringLiteral("打开投注"), kPlainFilter,
+    const QString path = Prompt::openFileName(this, QStringLiteral("打开投注"), plainResultFilter(),
                                               context().paths().resultDir);
     if (path.isEmpty() || !filter::isOpenableResultName(path))
         return;

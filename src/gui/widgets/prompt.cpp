@@ -31,17 +31,25 @@ QString nextScriptedFileName() {
     return scriptState().fileNames.isEmpty() ? QString() : scriptState().fileNames.dequeue();
 }
 
+void showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
+    if (scriptState().enabled) {
+        scriptState().messages << text;
+        return;
+    }
+    QMessageBox box(icon, QStringLiteral("提示"), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
 } // namespace
 
 namespace Prompt {
 
 void info(QWidget* parent, const QString& text) {
-    if (scriptState().enabled) {
-        scriptState().messages << text;
-        return;
-    }
-    QMessageBox box(QMessageBox::Question, QStringLiteral("提示"), text, QMessageBox::Ok, parent);
-    box.exec();
+    showMessage(parent, QMessageBox::Question, text);
+}
+
+void warn(QWidget* parent, const QString& text) {
+    showMessage(parent, QMessageBox::Warning, text);
 }
 
 bool confirm(QWidget* parent, const QString& text) {

@@ -13,6 +13,8 @@ namespace pentad::gui {
 namespace Prompt {
 
 void info(QWidget* parent, const QString& text);
+// A fault outside the program's own data (a missing program file): the warning icon.
+void warn(QWidget* parent, const QString& text);
 bool confirm(QWidget* parent, const QString& text); // OK = true, Cancel = false
 
 // The dialogs open in `directory` (made when missing), or where the last one was left.
