@@ -3,6 +3,7 @@
 #include "core/app/allocator_tuning.h"
 #include "core/app/data_home.h"
 #include "core/app/product.h"
+#include "gui/app/info_options.h"
 #include "gui/app/qt_texts.h"
 #include "gui/app/tfrm_flash.h"
 #include "gui/app/tfrm_main.h"
@@ -11,6 +12,8 @@
 #include <QMessageBox>
 
 int main(int argc, char* argv[]) {
+    if (const auto exitCode = pentad::gui::answerInfoOption(argc, argv))
+        return *exitCode;
     pentad::app::keepLargeBlocksForReuse();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pentad"));
