@@ -2,7 +2,8 @@
 # Installs the package that `make deb` made into a clean Debian 12 root made with debootstrap,
 # as a user would (apt-get install ./pentad_*.deb), and checks the installation: both programs
 # find their libraries and print their version, the installed pentad-cli imports the shipped
-# history into the per-user data folder and filters with a filter file.
+# history into the per-user data folder and filters with a filter file, and the desktop program
+# starts.
 # Slow (it fetches a base system from the Debian mirror) and needs root; CI does not run it.
 #   packaging/test-deb-install.sh [PACKAGE.deb] [ROOT]
 # ROOT (default: a new folder in /tmp) is kept, so a second run skips debootstrap.
@@ -43,6 +44,11 @@ for program in pentad pentad-cli; do
     fi
     in_root "$program" --version
 done
+
+step "pentad starts (on the offscreen platform, ended after 10 s)"
+started=0
+in_root env QT_QPA_PLATFORM=offscreen timeout 10 pentad 2>/dev/null || started=$?
+[[ $started == 124 ]] # still running when timeout ended it
 
 step "pentad-cli import (the shipped history)"
 in_root pentad-cli import /usr/share/pentad/data/pl5_history.csv
