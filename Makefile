@@ -7,7 +7,8 @@ JOBS ?= $(shell nproc)
 PACKAGES := $(shell grep -v '^\s*\#' deps/debian-packages.txt | grep -v '^\s*$$')
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test test-sanitize fuzz bench format format-check clean
+.PHONY: all deps configure build run test test-sanitize fuzz bench format format-check install deb \
+  clean
 
 all: build
 
@@ -91,5 +92,24 @@ format: deps
 format-check: deps
 	@clang-format --dry-run --Werror $(SOURCES) && echo "format-check: every file is formatted"
 
+# The programs with their data, manual, desktop entry, icon, man page and completion, below
+# PREFIX (DESTDIR is honoured): `make install PREFIX=$$HOME/.local` needs no root.
+PREFIX ?= /usr/local
+
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# A Debian package in $(DEB_DIR)/ (pentad_VERSION_ARCH.deb), built without tests and benchmarks;
+# its library dependencies come from dpkg-shlibdeps. packaging/test-deb-install.sh tries it on
+# a clean Debian 12 root.
+DEB_DIR ?= build-deb
+DEB_BUILD_TYPE ?= Release
+
+deb: deps
+	cmake -S . -B $(DEB_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(DEB_BUILD_TYPE) \
+	  -DCMAKE_INSTALL_PREFIX=/usr -DPENTAD_BUILD_TESTS=OFF -DPENTAD_BUILD_BENCH=OFF
+	cmake --build $(DEB_DIR) -j $(JOBS)
+	cd $(DEB_DIR) && cpack -G DEB
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(DEB_DIR)

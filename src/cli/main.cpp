@@ -3,9 +3,11 @@
 #include "calc_commands.h"
 #include "cli_context.h"
 #include "core/app/allocator_tuning.h"
+#include "core/app/product.h"
 #include "download_commands.h"
 #include "draw_commands.h"
 #include "filter_commands.h"
+#include "help_option.h"
 #include "overlap_commands.h"
 #include "report_commands.h"
 #include "scheme_commands.h"
@@ -23,6 +25,7 @@ namespace {
 
 const char* const kUsage =
     "用法：pentad-cli [--home DIR] COMMAND [ARGS]\n"
+    "      pentad-cli --version | --help | COMMAND --help\n"
     "  import FILE   导入开奖数据（文本或 CSV 文件）\n"
     "  draws         列出已保存的开奖数据\n"
     "  draws add PERIOD DIGITS [--force]   输入一期开奖号码（如 draws add 2026258 01234）；\n"
@@ -91,6 +94,14 @@ int main(int argc, char* argv[]) {
         err << kUsage;
         return kExitUsage;
     }
+    if (args.first() == QStringLiteral("--help") || args.first() == QStringLiteral("-h")) {
+        out << kUsage;
+        return kExitOk;
+    }
+    if (args.first() == QStringLiteral("--version")) {
+        out << "pentad-cli " << pentad::product::kVersion << Qt::endl;
+        return kExitOk;
+    }
 
     const std::map<QString, std::function<int(CliContext&)>> commands = {
         {QStringLiteral("import"), runImport},
@@ -109,6 +120,13 @@ int main(int argc, char* argv[]) {
     if (command == commands.end()) {
         err << kUsage;
         return kExitUsage;
+    }
+    if (asksForHelp(args)) {
+        QStringList words{command->first};
+        if (!args.isEmpty() && !args.first().startsWith(QLatin1Char('-')))
+            words << args.first();
+        out << commandUsage(QString::fromUtf8(kUsage), words);
+        return kExitOk;
     }
     const QString home =
         pentad::app::resolveDataHome(QCoreApplication::applicationDirPath(), homeOption);

@@ -4,7 +4,9 @@
 #include "core/text/ini_file.h"
 #include "core/text/line_file.h"
 
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,7 +32,23 @@ class TestAppSettings : public QObject {
         QCOMPARE(settings.sFormat2(), QStringLiteral("* , *"));
         QCOMPARE(settings.resultFileType(), QStringLiteral("txt"));
         QCOMPARE(settings.gameType(), 1);
+        QCOMPARE(settings.webAddress(app::WebSite::Official),
+                 QStringLiteral("https://www.lottery.gov.cn/"));
+        QCOMPARE(settings.webAddress(app::WebSite::Home),
+                 QStringLiteral("https://www.lottery.gov.cn/kj/kjlb.html?plw"));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("Data/Pentad.ini"))));
+    }
+
+    void webAddressesComeFromTheFile() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Pentad.ini"));
+        QVERIFY(text::writeGbkLines(
+            path, {"[Web]", "Official=http://gov.example/", "Home=https://maker.example/pl5"}));
+        const app::AppSettings settings(path);
+        QCOMPARE(settings.webAddress(app::WebSite::Official),
+                 QStringLiteral("http://gov.example/"));
+        QCOMPARE(settings.webAddress(app::WebSite::Home),
+                 QStringLiteral("https://maker.example/pl5"));
     }
 
     void autoSaveFilterIsCaseSensitive_data() {
@@ -88,12 +106,35 @@ class TestAppSettings : public QObject {
                               "[X]", "y=2", "", "[PSet]", "FuturePPage=90"}));
     }
 
-    void dataHome() {
+    // A writable program folder keeps the data unless it is the bin folder of an installation;
+    // then, as for a folder that cannot be written, the per-user data folder does.
+    void dataHomeOfTheProgram_data() {
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<bool>("perUser");
+        QTest::newRow("build tree") << QStringList{"build/src/gui"} << "build/src/gui" << false;
+        QTest::newRow("unpacked folder") << QStringList{"pentad"} << "pentad" << false;
+        QTest::newRow("installed")
+            << QStringList{"usr/bin", "usr/share/pentad"} << "usr/bin" << true;
+        QTest::newRow("missing folder") << QStringList{} << "gone" << true;
+    }
+    void dataHomeOfTheProgram() {
+        QFETCH(QStringList, folders);
+        QFETCH(QString, program);
+        QFETCH(bool, perUser);
+        QTemporaryDir root;
+        for (const QString& folder : folders)
+            QVERIFY(QDir(root.path()).mkpath(folder));
+        const QString programDir = root.filePath(program);
+        QCOMPARE(app::runsInstalled(programDir), perUser && !folders.isEmpty());
+        const QString perUserHome =
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/pentad";
+        QCOMPARE(app::resolveDataHome(programDir), perUser ? perUserHome : programDir);
+        QCOMPARE(app::resolveDataHome(programDir, root.filePath("h")), root.filePath("h"));
+    }
+
+    void dataPaths() {
         QTemporaryDir dir;
-        QCOMPARE(app::resolveDataHome(QStringLiteral("/nonexistent"), dir.path()), dir.path());
-        QCOMPARE(app::resolveDataHome(dir.path()), dir.path());
-        QVERIFY(app::resolveDataHome(QStringLiteral("/nonexistent/dir")) !=
-                QStringLiteral("/nonexistent/dir"));
         const app::DataPaths paths(dir.path());
         QCOMPARE(paths.settingsFile, dir.path() + QStringLiteral("/Data/Pentad.ini"));
         QCOMPARE(paths.drawsFile, dir.path() + QStringLiteral("/Data/draws.db"));

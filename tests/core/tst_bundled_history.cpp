@@ -1,3 +1,4 @@
+#include "core/app/data_home.h"
 #include "core/store/bundled_history.h"
 
 #include <QDir>
@@ -40,7 +41,7 @@ class TestBundledHistory : public QObject {
         QVERIFY(QDir(root.path()).mkpath("bin"));
         for (const QString& file : files)
             writeFile(root.filePath(file), "2004001,9,2,8,8,2\n");
-        QCOMPARE(findBundledHistory(root.filePath("bin")),
+        QCOMPARE(pentad::app::findProgramFile(root.filePath("bin"), kBundledHistoryFile),
                  found.isEmpty() ? QString() : root.filePath(found));
     }
 

@@ -1,5 +1,7 @@
 #include "core/app/app_settings.h"
 
+#include "core/app/product.h"
+
 namespace pentad::app {
 
 namespace {
@@ -7,6 +9,7 @@ const QString kWindows = QStringLiteral("WindowsState");
 const QString kPSet = QStringLiteral("PSet");
 const QString kProgram = QStringLiteral("ProgramState");
 const QString kDataDown = QStringLiteral("DataDown");
+const QString kWeb = QStringLiteral("Web");
 
 // Switches are stored as "True" or "False"; only the exact "True" is on. An absent key
 // reads as `fallback`.
@@ -124,6 +127,12 @@ QString AppSettings::drawSourceAddress(DrawSource source) const {
 
 bool AppSettings::setDrawSourceAddress(DrawSource source, const QString& address, QString* error) {
     return ini_.setValue(kDataDown, sourceKey(source), address, error);
+}
+
+QString AppSettings::webAddress(WebSite site) const {
+    return site == WebSite::Official
+               ? ini_.value(kWeb, QStringLiteral("Official"), product::kOfficialSite)
+               : ini_.value(kWeb, QStringLiteral("Home"), product::kHomePage);
 }
 
 } // namespace pentad::app

@@ -6,6 +6,10 @@
 // Typed access to the settings file, with the program's defaults for absent keys.
 namespace pentad::app {
 
+// The web sites of the help menu: the sports lottery's official site (体彩官方网站) and the
+// maker's home page (主页).
+enum class WebSite { Official, Home };
+
 struct WindowGeometry {
     int top = 1;
     int left = 1;
@@ -56,6 +60,9 @@ class AppSettings {
     // The address of a draw source (section DataDown), the default when none is stored.
     QString drawSourceAddress(DrawSource source) const;
     bool setDrawSourceAddress(DrawSource source, const QString& address, QString* error = nullptr);
+
+    // The address of a web site (section Web), the default when none is stored.
+    QString webAddress(WebSite site) const;
 
   private:
     text::IniFile ini_;

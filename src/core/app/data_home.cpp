@@ -6,13 +6,35 @@
 
 namespace pentad::app {
 
+namespace {
+// The installation's share/pentad, seen from its bin folder.
+const QString kInstalledShare = QStringLiteral("../share/pentad");
+} // namespace
+
 QString resolveDataHome(const QString& programDir, const QString& homeOption) {
     if (!homeOption.isEmpty())
         return QDir::cleanPath(QDir(homeOption).absolutePath());
     const QFileInfo program(programDir);
-    if (program.isDir() && program.isWritable())
+    if (program.isDir() && program.isWritable() && !runsInstalled(programDir))
         return QDir::cleanPath(program.absoluteFilePath());
-    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    // Both programs share it, whatever their application names.
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                           QStringLiteral("/pentad"));
+}
+
+bool runsInstalled(const QString& programDir) {
+    return QFileInfo(QDir(programDir).absoluteFilePath(kInstalledShare)).isDir();
+}
+
+QString findProgramFile(const QString& programDir, const QString& relative) {
+    const QDir program(programDir);
+    for (const QString& path :
+         {program.absoluteFilePath(relative),
+          program.absoluteFilePath(kInstalledShare + QLatin1Char('/') + relative)}) {
+        if (QFileInfo::exists(path))
+            return QDir::cleanPath(path);
+    }
+    return {};
 }
 
 QString takeHomeOption(QStringList& args, QString* error) {

@@ -6,7 +6,7 @@
 namespace pentad::product {
 inline const QString kTitle = QStringLiteral("青禾巧选排列5");
 inline const QString kMaker = QStringLiteral("青禾软件");
-inline const QString kVersion = QStringLiteral("1.63");
+extern const QString kVersion; // the project's version
 inline const QString kNotice = QStringLiteral("© 2026 青禾软件");
 inline const QString kOfficialSite = QStringLiteral("https://www.lottery.gov.cn/");
 inline const QString kHomePage = QStringLiteral("https://www.lottery.gov.cn/kj/kjlb.html?plw");

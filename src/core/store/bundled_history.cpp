@@ -2,23 +2,11 @@
 
 #include "core/text/gbk.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 
 namespace pentad::store {
-
-QString findBundledHistory(const QString& programDir) {
-    const QDir program(programDir);
-    for (const QString& relative : {QStringLiteral("data/pl5_history.csv"),
-                                    QStringLiteral("../share/pentad/data/pl5_history.csv")}) {
-        if (const QString path = program.absoluteFilePath(relative); QFileInfo(path).isFile())
-            return QDir::cleanPath(path);
-    }
-    return {};
-}
 
 std::optional<BundledHistory> readBundledHistory(const QString& path) {
     QFile file(path);

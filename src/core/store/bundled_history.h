@@ -9,9 +9,8 @@
 // The draw history shipped with the program, offered on a start with an empty store.
 namespace pentad::store {
 
-// data/pl5_history.csv beside the program (the build tree), else in share/pentad/data of the
-// installation the program runs from; empty when neither exists.
-QString findBundledHistory(const QString& programDir);
+// The file as the program ships it, found with app::findProgramFile.
+inline const QString kBundledHistoryFile = QStringLiteral("data/pl5_history.csv");
 
 struct BundledHistory {
     ParsedDraws parsed;

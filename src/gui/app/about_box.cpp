@@ -9,7 +9,8 @@
 
 namespace pentad::gui {
 
-TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
+TfrmAbout::TfrmAbout(const QString& officialSite, const QString& homePage, QWidget* parent)
+    : QDialog(parent) {
     setObjectName(QStringLiteral("TfrmAbout"));
     setWindowTitle(QStringLiteral("关于"));
     // A fixed box: a close button, no minimise or maximise.
@@ -26,10 +27,10 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     layout->addWidget(title, 0, Qt::AlignHCenter);
     layout->addWidget(new QLabel(QStringLiteral("版  本：1.63"), this), 0, Qt::AlignHCenter);
     layout->addWidget(new QLabel(QStringLiteral("买彩谨慎，量力而行"), this), 0, Qt::AlignHCenter);
-    auto* links =
-        new QLabel(QStringLiteral("<a href=\"%1\">体彩官方网站</a> · <a href=\"%2\">%3</a>")
-                       .arg(product::kOfficialSite, product::kHomePage, product::kMaker),
-                   this);
+    auto* links = new QLabel(
+        QStringLiteral("<a href=\"%1\">体彩官方网站</a> · <a href=\"%2\">%3</a>")
+            .arg(officialSite.toHtmlEscaped(), homePage.toHtmlEscaped(), product::kMaker),
+        this);
     links->setOpenExternalLinks(true);
     layout->addWidget(links, 0, Qt::AlignHCenter);
     auto* buttons = new QDialogButtonBox(this);

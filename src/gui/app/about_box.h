@@ -8,7 +8,8 @@ namespace pentad::gui {
 class TfrmAbout : public QDialog {
     Q_OBJECT
   public:
-    explicit TfrmAbout(QWidget* parent);
+    // The addresses of the two links: the official site and the maker's home page.
+    TfrmAbout(const QString& officialSite, const QString& homePage, QWidget* parent);
 };
 
 } // namespace pentad::gui

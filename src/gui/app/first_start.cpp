@@ -1,6 +1,7 @@
 #include "gui/app/first_start.h"
 
 #include "core/app/app_settings.h"
+#include "core/app/data_home.h"
 #include "core/store/bundled_history.h"
 #include "core/store/draw_store.h"
 #include "gui/widgets/prompt.h"
@@ -18,7 +19,8 @@ bool offerBundledHistory(QWidget* parent, store::DrawStore& store, app::AppSetti
     }
     if (settings.bundledHistoryDeclined())
         return false;
-    const auto history = store::readBundledHistory(store::findBundledHistory(programDir));
+    const auto history =
+        store::readBundledHistory(app::findProgramFile(programDir, store::kBundledHistoryFile));
     if (!history)
         return false;
     if (!Prompt::confirm(parent, store::bundledHistoryOffer(*history))) {

@@ -2,6 +2,7 @@
 
 #include "core/app/allocator_tuning.h"
 #include "core/app/product.h"
+#include "gui/app/info_options.h"
 #include "gui/app/program_home.h"
 #include "gui/app/qt_texts.h"
 #include "gui/app/tfrm_flash.h"
@@ -10,6 +11,8 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    if (const auto exitCode = pentad::gui::answerInfoOption(argc, argv))
+        return *exitCode;
     pentad::app::keepLargeBlocksForReuse();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pentad"));

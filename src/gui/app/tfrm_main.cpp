@@ -3,6 +3,8 @@
 #include "core/app/calendar_text.h"
 #include "core/app/product.h"
 #include "core/store/store_backup.h"
+#include "gui/app/help_topics.h"
+#include "gui/app/manual.h"
 #include "gui/app/panel_table.h"
 #include "gui/app/status_hints.h"
 #include "gui/panels/panel.h"
@@ -10,6 +12,7 @@
 #include "gui/store/period_selectors.h"
 #include "gui/widgets/prompt.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
@@ -30,6 +33,12 @@ TfrmMain::TfrmMain(const app::DataPaths& paths, QWidget* parent)
     buildToolBar();
     buildMenu();
     buildStatusBar();
+    qApp->installEventFilter(
+        new HelpKey([this] { return frontPanelHelpTopic(); },
+                    [](QWidget* from, const QString& page) {
+                        openManual(from, QCoreApplication::applicationDirPath(), page);
+                    },
+                    this));
 
     applyGeometry(context_->settings().windowGeometry());
     const QDate today = QDate::currentDate();

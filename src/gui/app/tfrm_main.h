@@ -71,6 +71,8 @@ class TfrmMain : public QMainWindow {
     void mnuImportClick();
     void mnuJiaoClick();
     void mnuHelpClick();
+    // The manual's page of the panel in front, for F1.
+    QString frontPanelHelpTopic() const;
     void mnuGovWebClick();
     void mnuWebClick();
     void mnuAboutClick();

@@ -1,9 +1,10 @@
 // Menu items of the main window that start something outside the panels.
 
-#include "core/app/product.h"
 #include "core/store/draw_import.h"
 #include "gui/app/about_box.h"
 #include "gui/app/first_start.h"
+#include "gui/app/help_topics.h"
+#include "gui/app/manual.h"
 #include "gui/app/program_start.h"
 #include "gui/app/tfrm_main.h"
 #include "gui/app/tfrm_set.h"
@@ -14,11 +15,11 @@
 #include "gui/store/tfrm_data_down.h"
 #include "gui/store/tfrm_insert.h"
 #include "gui/tools/tfrm_tou_zi.h"
+#include "gui/widgets/desktop_open.h"
 #include "gui/widgets/prompt.h"
 #include "gui/widgets/status_windows.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
@@ -32,7 +33,7 @@ QString programFile(const QString& name) {
 }
 
 void openInDesktop(QWidget* parent, const QUrl& url) {
-    if (!QDesktopServices::openUrl(url))
+    if (!openOnDesktop(url))
         Prompt::info(parent, QStringLiteral("无法打开 %1").arg(url.toDisplayString()));
 }
 
@@ -91,25 +92,26 @@ void TfrmMain::mnuJiaoClick() {
 }
 
 void TfrmMain::mnuHelpClick() {
-    const QString help = programFile(QStringLiteral("Pentad.chm"));
-    if (!QFileInfo::exists(help)) {
-        Prompt::info(this,
-                     QStringLiteral("找不到帮助文件：%1").arg(QDir::toNativeSeparators(help)));
-        return;
-    }
-    openInDesktop(this, QUrl::fromLocalFile(help));
+    openManual(this, QCoreApplication::applicationDirPath(), kManualContents);
+}
+
+QString TfrmMain::frontPanelHelpTopic() const {
+    const QString page = helpTopic(panel(currentPanel()).objectName());
+    return page.isEmpty() ? kManualContents : page;
 }
 
 void TfrmMain::mnuGovWebClick() {
-    openInDesktop(this, QUrl(product::kOfficialSite));
+    openInDesktop(this, QUrl(context_->settings().webAddress(app::WebSite::Official)));
 }
 
 void TfrmMain::mnuWebClick() {
-    openInDesktop(this, QUrl(product::kHomePage));
+    openInDesktop(this, QUrl(context_->settings().webAddress(app::WebSite::Home)));
 }
 
 void TfrmMain::mnuAboutClick() {
-    TfrmAbout about(this);
+    const app::AppSettings& settings = context_->settings();
+    TfrmAbout about(settings.webAddress(app::WebSite::Official),
+                    settings.webAddress(app::WebSite::Home), this);
     about.exec();
 }
 

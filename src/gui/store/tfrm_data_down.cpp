@@ -44,7 +44,7 @@ TfrmDataDown::TfrmDataDown(store::DrawStore& store, const app::AppSettings& sett
         addLabel(layout, "labVersion", QStringLiteral("当前程序最新版本：") + product::kVersion);
     QLabel* labNew = addLabel(layout, "labNew",
                               QStringLiteral("<a href=\"%1\">如果有升级，请按此察看更新说明</a>")
-                                  .arg(product::kHomePage));
+                                  .arg(settings_.webAddress(app::WebSite::Home).toHtmlEscaped()));
     labNew->setOpenExternalLinks(true);
 
     layout->addLayout(
