@@ -109,6 +109,43 @@ class TestCalculatorDialog : public QObject {
         QVERIFY(f.cell(29, 0).isEmpty());
     }
 
+    // The lists offer 1000 and 2000: an item chosen is taken whole, and typing takes as many
+    // digits as the longest item has.
+    void yieldsOfFourDigits_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("whole run 2000") << "cmbCSY1"
+                                        << "2000";
+        QTest::newRow("whole run 1000") << "cmbCSY1"
+                                        << "1000";
+        QTest::newRow("first half 2000") << "cmbCSY2"
+                                         << "2000";
+        QTest::newRow("second half 1000") << "cmbCSY3"
+                                          << "1000";
+    }
+    void yieldsOfFourDigits() {
+        QFETCH(QString, list);
+        QFETCH(QString, item);
+        CalculatorFixture f;
+        auto* box = find<QComboBox>(f.dialog, list);
+        box->setCurrentIndex(box->findText(item));
+        QCOMPARE(box->currentText(), item);
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), item + "5");
+        QCOMPARE(box->currentText(), item);
+    }
+
+    void aPlanForTwoThousandPercent() {
+        CalculatorFixture f;
+        f.setText("cmbCQS", "10");
+        f.set("txtTZZS1", 1000);
+        auto* yield = find<QComboBox>(f.dialog, "cmbCSY1");
+        yield->setCurrentIndex(yield->findText("2000"));
+        QVERIFY(f.calculate().isEmpty());
+        QCOMPARE(f.cell(9, 1), QStringLiteral(" 87倍"));
+        QCOMPARE(f.cell(9, 6), QStringLiteral(" 2011.65%"));
+    }
+
     void missingInputs_data() {
         QTest::addColumn<QString>("list");
         QTest::addColumn<bool>("halves");
