@@ -179,18 +179,19 @@ void TfrmTouZi::cmdCaculateClick() {
     input.percent = first.toInt();
     if (halves)
         input.secondHalfPercent = cmbCSY3_->currentText().toInt();
-    const tools::BetPlan plan = tools::computeBetPlan(input);
-    analysis::Table table = tools::betPlanTable(plan);
+    plan_ = tools::computeBetPlan(input);
+    analysis::Table table = tools::betPlanTable(plan_);
     // The grid has a row for every period asked for; an impossible scheme leaves one empty row.
-    table.resizeRows(plan.end == tools::BetPlanEnd::Infeasible ? 1 : input.periods);
+    table.resizeRows(plan_.end == tools::BetPlanEnd::Infeasible ? 1 : input.periods);
     model_->setTable(std::move(table));
     applyColumns(tsGrid_, model_->table());
-    if (const QString message = tools::betPlanMessage(plan.end); !message.isEmpty())
+    if (const QString message = tools::betPlanMessage(plan_.end); !message.isEmpty())
         Prompt::info(this, message);
 }
 
+// The printout holds the periods planned, without the empty rows of a plan that stopped early.
 void TfrmTouZi::cmdPrintClick() {
-    previewTable(this, model_->table(), windowTitle());
+    previewTable(this, tools::betPlanTable(plan_), windowTitle(), print::kPlanFoot);
 }
 
 } // namespace pentad::gui
