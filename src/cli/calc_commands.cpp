@@ -10,37 +10,45 @@ namespace {
 const char* const kCalcUsage = "用法：pentad-cli calc [--periods N] [--bets N] [--start N] "
                                "[--prize N] (--yield P | --halves P1,P2)";
 
-// The input the options ask for, or nothing when they are not numbers or miss the yield.
-std::optional<tools::BetPlanInput> planInput(const std::map<QString, QString>& options) {
-    tools::BetPlanInput input;
-    bool ok = true;
-    const auto number = [&](const char* name, int fallback) {
-        const auto it = options.find(QString::fromLatin1(name));
-        bool parsed = true;
-        const int value = it == options.end() ? fallback : it->second.toInt(&parsed);
-        ok = ok && parsed;
-        return value;
-    };
-    input.periods = number("--periods", input.periods);
-    input.bets = number("--bets", input.bets);
-    input.startMultiple = number("--start", input.startMultiple);
-    input.prize = number("--prize", input.prize);
+// What a number of the field must meet.
+NumberCheck fieldCheck(tools::BetPlanField field) {
+    return [field](int value) { return tools::betPlanFieldError(field, value); };
+}
+
+// The input the options ask for. Nothing, having said why, when they miss the yield or give
+// both yields (with the usage), or when a value is not one the calculator takes (naming it).
+std::optional<tools::BetPlanInput> planInput(CliContext& context,
+                                             const std::map<QString, QString>& options) {
     const auto yield = options.find(QStringLiteral("--yield"));
     const auto halves = options.find(QStringLiteral("--halves"));
-    if ((yield == options.end()) == (halves == options.end()))
+    const bool byHalves = halves != options.end();
+    const auto percents = byHalves ? halves : yield;
+    const QStringList texts =
+        percents == options.end() ? QStringList() : percents->second.split(u',');
+    // Exactly one of --yield P and --halves P1,P2.
+    if ((yield != options.end()) == byHalves || texts.size() != (byHalves ? 2 : 1)) {
+        context.err << kCalcUsage << Qt::endl;
         return std::nullopt;
-    const QStringList percents = (yield != options.end() ? yield : halves)->second.split(u',');
-    const auto percent = [&](qsizetype at) {
-        bool parsed = false;
-        const int value = percents.value(at).toInt(&parsed);
-        ok = ok && parsed;
-        return value;
+    }
+    const tools::BetPlanInput defaults;
+    const auto option = [&](const char* name, tools::BetPlanField field, int fallback) {
+        return numberOption(context.err, options, QString::fromLatin1(name), fallback,
+                            fieldCheck(field));
     };
-    input.percent = percent(0);
-    if (halves != options.end())
-        input.secondHalfPercent = percent(1);
-    const qsizetype expected = halves != options.end() ? 2 : 1;
-    return ok && percents.size() == expected ? std::optional(input) : std::nullopt;
+    const auto percent = [&](qsizetype at, tools::BetPlanField field) {
+        return checkedNumber(context.err, percents->first, texts[at], fieldCheck(field));
+    };
+    const auto periods = option("--periods", tools::BetPlanField::Periods, defaults.periods);
+    const auto bets = option("--bets", tools::BetPlanField::Bets, defaults.bets);
+    const auto start =
+        option("--start", tools::BetPlanField::StartMultiple, defaults.startMultiple);
+    const auto prize = option("--prize", tools::BetPlanField::Prize, defaults.prize);
+    const auto first = percent(0, tools::BetPlanField::Percent);
+    const auto second =
+        byHalves ? percent(1, tools::BetPlanField::SecondHalfPercent) : std::optional<int>();
+    if (!periods || !bets || !start || !prize || !first || (byHalves && !second))
+        return std::nullopt;
+    return tools::BetPlanInput{*periods, *bets, *start, *prize, *first, second};
 }
 
 } // namespace
@@ -50,16 +58,13 @@ int runCalc(CliContext& context) {
     const QStringList known = {QStringLiteral("--periods"), QStringLiteral("--bets"),
                                QStringLiteral("--start"),   QStringLiteral("--prize"),
                                QStringLiteral("--yield"),   QStringLiteral("--halves")};
-    const auto input =
-        parseOptions(context.args, known, &options) ? planInput(options) : std::nullopt;
-    if (!input) {
+    if (!parseOptions(context.args, known, &options)) {
         context.err << kCalcUsage << Qt::endl;
         return kExitUsage;
     }
-    if (const QString error = tools::betPlanInputError(*input); !error.isEmpty()) {
-        context.err << error << Qt::endl;
+    const auto input = planInput(context, options);
+    if (!input)
         return kExitUsage;
-    }
     const tools::BetPlan plan = tools::computeBetPlan(*input);
     printTable(context.out, tools::betPlanTable(plan));
     if (plan.end == tools::BetPlanEnd::Complete)

@@ -123,10 +123,10 @@ int runStatisticsChart(CliContext& context, ReportOptions& options) {
     store::DrawStore store;
     if (!openStore(context, store))
         return kExitFailed;
-    QString message;
-    const auto range = rangeOf(store, store::RangePair::Statistics, options, &message);
+    int exit = kExitOk;
+    const auto range = pairRangeOf(context, store, store::RangePair::Statistics, options, &exit);
     if (!range)
-        return refused(context, message);
+        return exit;
     const auto draws = store.range(range->from, range->to, store::Order::NewestFirst);
     const chart::StatisticsRange statistics{
         draws, store.newestFirst(), QString::number(range->from), QString::number(range->to)};

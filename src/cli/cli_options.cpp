@@ -1,5 +1,8 @@
 #include "cli_options.h"
 
+#include <algorithm>
+#include <limits>
+
 bool parseOptions(const QStringList& args, const QStringList& known,
                   std::map<QString, QString>* options) {
     for (qsizetype i = 0; i < args.size(); i += 2) {
@@ -19,4 +22,30 @@ void printTable(QTextStream& out, const pentad::analysis::Table& table) {
         out << fields.join(QLatin1Char('\t')) << '\n';
     }
     out.flush();
+}
+
+QString refusedValue(const QString& name, const QString& value, const QString& reason) {
+    return QStringLiteral("%1 “%2”：%3").arg(name, value, reason);
+}
+
+std::optional<int> checkedNumber(QTextStream& err, const QString& name, const QString& text,
+                                 const NumberCheck& check) {
+    bool ok = false;
+    const qlonglong number = text.toLongLong(&ok);
+    const auto value = static_cast<int>(std::clamp<qlonglong>(
+        number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    QString reason = ok ? check(value) : QStringLiteral("不是整数。");
+    if (reason.isEmpty() && value != number)
+        reason = QStringLiteral("超出可用的范围。");
+    if (reason.isEmpty())
+        return value;
+    err << refusedValue(name, text, reason) << Qt::endl;
+    return std::nullopt;
+}
+
+std::optional<int> numberOption(QTextStream& err, const std::map<QString, QString>& options,
+                                const QString& name, int fallback, const NumberCheck& check) {
+    const auto given = options.find(name);
+    return given == options.end() ? std::optional(fallback)
+                                  : checkedNumber(err, name, given->second, check);
 }

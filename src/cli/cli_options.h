@@ -6,7 +6,9 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <functional>
 #include <map>
+#include <optional>
 
 // "--name value" pairs; false when a name has no value or is not one of `known`.
 bool parseOptions(const QStringList& args, const QStringList& known,
@@ -14,3 +16,19 @@ bool parseOptions(const QStringList& args, const QStringList& known,
 
 // The visible columns of a table, tab-separated, headings first.
 void printTable(QTextStream& out, const pentad::analysis::Table& table);
+
+// How a refused option value is told: "--name “value”：reason".
+QString refusedValue(const QString& name, const QString& value, const QString& reason);
+
+// What a whole number must meet: empty when it may be used, else why not.
+using NumberCheck = std::function<QString(int)>;
+
+// The whole number `text` (given as option `name`) when `check` accepts it; otherwise nothing,
+// having told why on `err`. A number beyond the program's integers meets `check` as the
+// nearest of them, and is refused even when that one would do.
+std::optional<int> checkedNumber(QTextStream& err, const QString& name, const QString& text,
+                                 const NumberCheck& check);
+
+// Option `name` through checkedNumber, `fallback` when it is absent.
+std::optional<int> numberOption(QTextStream& err, const std::map<QString, QString>& options,
+                                const QString& name, int fallback, const NumberCheck& check);

@@ -46,10 +46,16 @@ std::optional<FilterOptions> parseFilterOptions(const QStringList& args) {
 bool openScheme(CliContext& context, const QString& path, filter::FilterState& state) {
     state = filter::defaultFilterState();
     QString error;
-    if (filter::openFilterFile(path, state, &error))
-        return true;
-    context.err << error << Qt::endl;
-    return false;
+    QStringList ignored;
+    if (!filter::openFilterFile(path, state, &error, &ignored)) {
+        context.err << error << Qt::endl;
+        return false;
+    }
+    // The lines the desktop program names in its notice.
+    if (!ignored.isEmpty())
+        context.err << path << QStringLiteral("：") << filter::ignoredLinesText(ignored)
+                    << Qt::endl;
+    return true;
 }
 
 int runFilterCommand(CliContext& context) {

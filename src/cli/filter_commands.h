@@ -11,5 +11,6 @@
 // step counts of the scheme (条件统计) instead of the bets.
 int runFilterCommand(CliContext& context);
 
-// Reads a filter file into `state` (from the defaults); prints the reason when it fails.
+// Reads a filter file into `state` (from the defaults); prints the reason when it fails, and
+// the lines it ignored when it is read.
 bool openScheme(CliContext& context, const QString& path, pentad::filter::FilterState& state);

@@ -1,6 +1,7 @@
 #include "report_output.h"
 
 #include "cli_options.h"
+#include "range_options.h"
 
 #include "core/analysis/table_file.h"
 #include "print/pdf_file.h"
@@ -24,16 +25,14 @@ int writeTable(CliContext& context, const ReportOptions& options, const analysis
     return written ? kExitOk : refused(context, error);
 }
 
-std::optional<store::PeriodRange> rangeOf(const store::DrawStore& store, store::RangePair pair,
-                                          const ReportOptions& options, QString* message) {
+std::optional<store::PeriodRange> pairRangeOf(CliContext& context, const store::DrawStore& store,
+                                              store::RangePair pair, const ReportOptions& options,
+                                              int* exit) {
     const QStringList periods = store.periodTextsOldestFirst();
     const auto defaults = store::defaultSelection(pair, periods);
-    const auto given = [&](const char* name, int fallback) {
-        const auto it = options.find(QString::fromLatin1(name));
-        return it != options.end() ? it->second : periods.value(fallback);
-    };
-    return store::rangeFromTexts(given("--from", defaults.start), given("--to", defaults.end),
-                                 message);
+    const auto period = [&](int index) { return store::periodOfText(periods.value(index)); };
+    return storedRangeOf(context, store, options, {period(defaults.start), period(defaults.end)},
+                         exit);
 }
 
 int refused(CliContext& context, const QString& message) {

@@ -21,10 +21,12 @@ using ReportOptions = std::map<QString, QString>;
 int writeTable(CliContext& context, const ReportOptions& options,
                const pentad::analysis::Table& table, const QString& title);
 
-// --from and --to, each defaulting to the panel's default selection.
-std::optional<pentad::store::PeriodRange> rangeOf(const pentad::store::DrawStore& store,
-                                                  pentad::store::RangePair pair,
-                                                  const ReportOptions& options, QString* message);
+// --from and --to over the stored periods (range_options.h), each defaulting to the pair's
+// default selection.
+std::optional<pentad::store::PeriodRange> pairRangeOf(CliContext& context,
+                                                      const pentad::store::DrawStore& store,
+                                                      pentad::store::RangePair pair,
+                                                      const ReportOptions& options, int* exit);
 
 // Prints the message and answers the exit code of a refusal.
 int refused(CliContext& context, const QString& message);
@@ -40,9 +42,11 @@ int reportOverRange(CliContext& context, const ReportOptions& options,
     pentad::store::DrawStore store;
     if (!openStore(context, store))
         return kExitFailed;
+    int exit = kExitOk;
+    const auto range = pairRangeOf(context, store, pair, options, &exit);
+    if (!range)
+        return exit;
     QString message;
-    const auto range = rangeOf(store, pair, options, &message);
-    const std::optional<pentad::analysis::Table> table =
-        range ? build(store, *range, &message) : std::nullopt;
+    const std::optional<pentad::analysis::Table> table = build(store, *range, &message);
     return table ? writeTable(context, options, *table, title) : refused(context, message);
 }

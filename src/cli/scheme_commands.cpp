@@ -8,6 +8,7 @@
 #include "core/store/draw_store.h"
 #include "core/store/period_range.h"
 #include "filter_commands.h"
+#include "range_options.h"
 
 using namespace pentad;
 
@@ -26,35 +27,9 @@ int failed(CliContext& context, const QString& message) {
     return kExitFailed;
 }
 
-// A whole-number option, `fallback` when absent; nothing when it is not a number.
-std::optional<int> numberOption(const Options& options, const char* name, int fallback) {
-    const auto it = options.find(QString::fromLatin1(name));
-    if (it == options.end())
-        return fallback;
-    bool ok = false;
-    const int value = it->second.toInt(&ok);
-    return ok ? std::optional(value) : std::nullopt;
-}
-
 std::optional<int> prizeOf(CliContext& context, const Options& options) {
-    const auto prize = numberOption(options, "--prize", filter::kDefaultPrize);
-    if (!prize)
-        return std::nullopt;
-    if (const QString error = filter::prizeError(*prize); !error.isEmpty()) {
-        context.err << error << Qt::endl;
-        return std::nullopt;
-    }
-    return prize;
-}
-
-// The periods --from and --to name, each defaulting to the given stored period.
-std::optional<store::PeriodRange> periodsOf(const Options& options, int from, int to,
-                                            QString* message) {
-    const auto text = [&](const char* name, int fallback) {
-        const auto it = options.find(QString::fromLatin1(name));
-        return it != options.end() ? it->second : QString::number(fallback);
-    };
-    return store::rangeFromTexts(text("--from", from), text("--to", to), message);
+    return numberOption(context.err, options, QStringLiteral("--prize"), filter::kDefaultPrize,
+                        filter::prizeError);
 }
 
 QString summaryLines(const filter::BacktestSummary& s) {
@@ -79,10 +54,9 @@ int runBacktestCommand(CliContext& context) {
                                QStringLiteral("--from"),   QStringLiteral("--to"),
                                QStringLiteral("--prize"),  QStringLiteral("--csv")};
     const bool parsed = parseOptions(context.args, known, &options);
-    const auto draws = numberOption(options, "--draws", 30);
     const bool byRange =
         options.contains(QStringLiteral("--from")) || options.contains(QStringLiteral("--to"));
-    if (!parsed || !options.contains(QStringLiteral("--filter")) || !draws ||
+    if (!parsed || !options.contains(QStringLiteral("--filter")) ||
         (byRange && options.contains(QStringLiteral("--draws")))) {
         context.err << kBacktestUsage << Qt::endl;
         return kExitUsage;
@@ -99,14 +73,20 @@ int runBacktestCommand(CliContext& context) {
     const auto& stored = store.newestFirst();
     if (stored.empty())
         return failed(context, QStringLiteral("没有开奖数据。"));
+    // --draws asks for as many draws as are stored at most: more are refused, not cut.
+    const auto draws =
+        numberOption(context.err, options, QStringLiteral("--draws"), filter::BacktestRange{}.draws,
+                     [&](int n) { return filter::backtestDrawsError(n, stored.size()); });
+    if (!draws)
+        return kExitUsage;
     filter::BacktestRange range;
     range.draws = *draws;
     if (byRange) {
-        QString message;
-        const auto periods =
-            periodsOf(options, stored.back().period, stored.front().period, &message);
+        int exit = kExitOk;
+        const auto periods = storedRangeOf(context, store, options,
+                                           {stored.back().period, stored.front().period}, &exit);
         if (!periods)
-            return failed(context, message);
+            return exit;
         range.from = periods->from;
         range.to = periods->to;
     }
@@ -153,16 +133,13 @@ int runCheckCommand(CliContext& context) {
         return failed(context, QStringLiteral("没有开奖数据。"));
     // Without --from the range starts where it ends; without --to it ends at the newest period.
     const auto to = options.find(QStringLiteral("--to"));
-    const int last = to != options.end() ? to->second.toInt() : *newest;
-    const auto from = options.find(QStringLiteral("--from"));
-    const int first = from != options.end() ? from->second.toInt() : last;
-    QString message;
-    const auto periods = periodsOf(options, first, last, &message);
+    const int last =
+        to != options.end() ? store::periodOfText(to->second).value_or(*newest) : *newest;
+    int exit = kExitOk;
+    const auto periods = storedRangeOf(context, store, options, {last, *newest}, &exit);
     if (!periods)
-        return failed(context, message);
+        return exit;
     const auto draws = store.range(periods->from, periods->to, store::Order::OldestFirst);
-    if (draws.empty())
-        return failed(context, QStringLiteral("所选范围内没有开奖数据。"));
     const filter::PrizeCheck check = filter::checkPrizes(*bets, draws, *prize);
     context.out << filter::prizeCheckNote(check) << '\n';
     printTable(context.out, filter::prizeCheckTable(check));

@@ -22,15 +22,16 @@ QFont reportFont(int pixelSize, bool bold) {
     return font;
 }
 
-void paintPageFoot(QPainter& painter, qreal layoutWidth, qreal y, int page) {
+void paintPageFoot(QPainter& painter, const PageFoot& foot, qreal layoutWidth, qreal y, int page) {
     painter.save();
     painter.setFont(reportFont(11));
     painter.setPen(Qt::black);
     const QRectF line(0, y, layoutWidth, 20);
     painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("打印时间:") +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")));
-    painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("页码:%1").arg(page));
+                     QString::fromUtf8(foot.dateLabel) +
+                         QDateTime::currentDateTime().toString(QString::fromUtf8(foot.dateFormat)));
+    painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
+                     QString::fromUtf8(foot.pageLabel) + QString::number(page));
     painter.restore();
 }
 

@@ -18,8 +18,21 @@ void setUpReportPage(QPagedPaintDevice& device, QPageLayout::Orientation orienta
 // The report font at a size in pixels of the layout.
 QFont reportFont(int pixelSize, bool bold = false);
 
-// "打印时间:" with the day and time left and "页码:" with the page number right, below the
-// printable area of the page (logical pixels of `layoutWidth`, at `y`).
-void paintPageFoot(class QPainter& painter, qreal layoutWidth, qreal y, int page);
+// The labels at the foot of a page: the print date (or time) left, the page number right.
+struct PageFoot {
+    const char* dateLabel;
+    const char* dateFormat;
+    const char* pageLabel;
+};
+
+// The report tables' foot: "打印时间:" with the day and time, "页码:" with the page.
+inline constexpr PageFoot kReportFoot{"打印时间:", "yyyy-MM-dd hh:mm", "页码:"};
+
+// The calculator's plan: "打印日期:" with the day, "Page:" with the page.
+inline constexpr PageFoot kPlanFoot{"打印日期:", "yyyy-MM-dd", "Page:"};
+
+// The foot below the printable area of the page (logical pixels of `layoutWidth`, at `y`).
+void paintPageFoot(class QPainter& painter, const PageFoot& foot, qreal layoutWidth, qreal y,
+                   int page);
 
 } // namespace pentad::print

@@ -56,8 +56,9 @@ ColumnLayout layoutColumns(const analysis::Table& table) {
 
 class TablePainter {
   public:
-    TablePainter(QPagedPaintDevice& device, const analysis::Table& table)
-        : device_(device), table_(table), layout_(layoutColumns(table)), painter_(&device) {
+    TablePainter(QPagedPaintDevice& device, const analysis::Table& table, const PageFoot& foot)
+        : device_(device), table_(table), foot_(foot), layout_(layoutColumns(table)),
+          painter_(&device) {
         const QRectF page = device.pageLayout().paintRectPixels(device.logicalDpiX());
         const qreal perPixel = device.logicalDpiX() / kScreenDpi;
         const qreal fit = layout_.total > 0 ? page.width() / perPixel / layout_.total : 1.0;
@@ -81,14 +82,14 @@ class TablePainter {
         if (y_ + 2 * kRowHeight > bodyBottom())
             nextPage();
         paintEnd();
-        paintPageFoot(painter_, width_, bodyBottom(), page_);
+        paintPageFoot(painter_, foot_, width_, bodyBottom(), page_);
     }
 
   private:
     qreal bodyBottom() const { return height_ - kFootHeight; }
 
     void nextPage() {
-        paintPageFoot(painter_, width_, bodyBottom(), page_);
+        paintPageFoot(painter_, foot_, width_, bodyBottom(), page_);
         device_.newPage();
         ++page_;
         y_ = 0;
@@ -137,6 +138,7 @@ class TablePainter {
 
     QPagedPaintDevice& device_;
     const analysis::Table& table_;
+    const PageFoot& foot_;
     ColumnLayout layout_;
     QPainter painter_;
     qreal width_ = 0;
@@ -148,8 +150,9 @@ class TablePainter {
 
 } // namespace
 
-void paintTable(QPagedPaintDevice& device, const analysis::Table& table, const QString& title) {
-    TablePainter(device, table).paint(title);
+void paintTable(QPagedPaintDevice& device, const analysis::Table& table, const QString& title,
+                const PageFoot& foot) {
+    TablePainter(device, table, foot).paint(title);
 }
 
 QPageLayout::Orientation orientationFor(const analysis::Table& table) {

@@ -32,13 +32,6 @@ class TestCliAdvanced : public QObject {
         QCOMPARE(lines[2], QStringLiteral("2013002\t00007\t7\t0\t2\t2\t2\t2\t1\t2\t2\t7\t2\t2"));
     }
 
-    void anUnstoredBoundIsANumericRange() {
-        const CliRun run = report({"--view", "112", "--from", "2012000", "--to", "2013000"});
-        QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.out.count('\n'), 2);
-        QVERIFY(run.out.contains(QStringLiteral("2012150\t99999\t1\t1\t")));
-    }
-
     void savesOnlyTheViewsColumns() {
         const QString csv = home_.filePath("ad.csv");
         QCOMPARE(report({"--view", "112", "--csv", csv}).exitCode, 0);

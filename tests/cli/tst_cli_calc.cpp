@@ -38,7 +38,19 @@ class TestCliCalc : public QObject {
         QTest::newRow("no yield") << QStringList{"--periods", "5"} << 2 << 0 << ""
                                   << "用法：pentad-cli calc";
         QTest::newRow("letters") << QStringList{"--bets", "x", "--yield", "100"} << 2 << 0 << ""
-                                 << "用法：pentad-cli calc";
+                                 << "--bets “x”：不是整数。";
+        // The yield lists offer 1000 and 2000.
+        QTest::newRow("2000 percent")
+            << QStringList{"--periods", "10", "--bets", "1000", "--yield", "2000"} << 0 << 10
+            << "10\t 87倍\t174000\t"
+            << "";
+        QTest::newRow("halves of 2000 and 1000")
+            << QStringList{"--periods", "10", "--bets", "1000", "--halves", "2000,1000"} << 0 << 10
+            << "1\t 1倍\t2000\t2000\t 100000\t 98000\t 4900.00%"
+            << "";
+        QTest::newRow("a yield beyond the lists' digits")
+            << QStringList{"--yield", "10000"} << 2 << 0 << ""
+            << "--yield “10000”：预期收益率应为 0 到 9999。";
         QTest::newRow("one half only") << QStringList{"--halves", "100"} << 2 << 0 << ""
                                        << "用法：pentad-cli calc";
     }

@@ -52,6 +52,42 @@ class TestCliFilter : public QObject {
         QCOMPARE(filter({"--filter", f}).out.left(12), QStringLiteral("00001\n00010\n"));
     }
 
+    // A hand-written file whose last line has no line end: the line counts.
+    void readsTheLastLineWithoutItsLineEnd() {
+        const QString f = home_.filePath("span.sfl");
+        QVERIFY(writeFile(f, filterFile("txtSKuaDu:54321|0;\r\nchkSKuaDu:True")));
+        const CliRun run = filter({"--filter", f});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out.split('\n', Qt::SkipEmptyParts).size(), 10); // 00000 .. 99999
+        QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    }
+
+    // Every line the reader ignores is named on the error stream; the run goes on.
+    void namesTheLinesItIgnores_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("unknown name") << filterFile("chkSNoSuch:True\r\n") << "chkSNoSuch:True";
+        QTest::newRow("combo index outside its list")
+            << filterFile("cmbSHistory:99\r\n") << "cmbSHistory:99";
+        QTest::newRow("pad with a stray character")
+            << QByteArray("title\r\ntxtSW:01x23456789\r\ntxtSQ:0123456789\r\ntxtSB:0123456789\r\n"
+                          "txtSS:0123456789\r\ntxtSG:0123456789\r\n")
+            << "txtSW:01x23456789";
+        QTest::newRow("last line without its line end")
+            << filterFile("cmbSHistory:99") << "cmbSHistory:99";
+    }
+    void namesTheLinesItIgnores() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, line);
+        const QString f = home_.filePath("odd.sfl");
+        QVERIFY(writeFile(f, bytes));
+        const CliRun run = filter({"--filter", f});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out.split('\n', Qt::SkipEmptyParts).size(), 100000);
+        QVERIFY2(run.err.contains(f) && run.err.contains(QStringLiteral("已忽略 1 行：\n") + line),
+                 qPrintable(run.err));
+    }
+
     void limitsToAResultFile() {
         const QString f = home_.filePath("none.sfl");
         QVERIFY(writeFile(f, filterFile("")));

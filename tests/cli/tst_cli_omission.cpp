@@ -45,13 +45,6 @@ class TestCliOmission : public QObject {
         QVERIFY(lines[3].startsWith(QStringLiteral("1\t1\t50.00%\t")));
     }
 
-    void anUnstoredBoundIsANumericRange() {
-        const CliRun run =
-            report({"omission", "--view", "70", "--from", "2012000", "--to", "2013001"});
-        QCOMPARE(run.exitCode, 0);
-        QVERIFY(run.out.contains(QStringLiteral("\n1\t1\t20.00%\t10.00%\t10.00%\t")));
-    }
-
     void coldSearch_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("lines");

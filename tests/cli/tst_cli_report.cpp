@@ -55,7 +55,11 @@ class TestCliReport : public QObject {
         QTest::newRow("bad position")
             << QStringList{"--view", "49", "--positions", "16"} << 2 << "位置";
         QTest::newRow("empty bound")
-            << QStringList{"--view", "47", "--from", ""} << 1 << "请先选择起始期号。";
+            << QStringList{"--view", "47", "--from", ""} << 2 << "--from “”：期号应为七位数字。";
+        // Without --from the basic report starts at 2013201.
+        QTest::newRow("default start after the end")
+            << QStringList{"--view", "47", "--to", "2013200"} << 2
+            << "起始期号 2013201 晚于终止期号 2013200。";
         QTest::newRow("missing view") << QStringList{"--step", "2"} << 2 << "用法";
     }
     void refusals() {

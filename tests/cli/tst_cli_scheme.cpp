@@ -124,7 +124,7 @@ class TestCliScheme : public QObject {
         QCOMPARE(prize.exitCode, 2);
         QVERIFY(prize.err.contains(QStringLiteral("单注奖金应为 80000 到 120000。")));
         QCOMPARE(cli(home_.path(), {"backtest", "--filter", scheme_, "--from", "2014001"}).exitCode,
-                 1);
+                 2);
         QCOMPARE(cli(home_.path(), {"check"}).exitCode, 2);
         QCOMPARE(cli(home_.path(), {"check", "--results", home_.filePath("none.txt")}).exitCode, 1);
     }

@@ -5,6 +5,7 @@
 using namespace pentad::tools;
 
 Q_DECLARE_METATYPE(BetPlanInput)
+Q_DECLARE_METATYPE(BetPlanField)
 
 namespace {
 
@@ -120,21 +121,25 @@ class TestBetPlan : public QObject {
     }
 
     void inputsOutsideTheirRanges_data() {
-        QTest::addColumn<BetPlanInput>("in");
+        QTest::addColumn<BetPlanField>("field");
+        QTest::addColumn<int>("value");
         QTest::addColumn<QString>("error");
-        QTest::newRow("in range") << BetPlanInput{} << "";
-        QTest::newRow("no bets") << input(20, 0, 100000, 100) << "投入注数应为 1 到 10000。";
+        QTest::newRow("in range") << BetPlanField::Bets << 20 << "";
+        QTest::newRow("no bets") << BetPlanField::Bets << 0 << "投入注数应为 1 到 10000。";
         QTest::newRow("prize too small")
-            << input(20, 20, 79999, 100) << "单注奖金应为 80000 到 120000。";
+            << BetPlanField::Prize << 79999 << "单注奖金应为 80000 到 120000。";
         QTest::newRow("four-digit periods")
-            << input(1000, 20, 100000, 100) << "投入期数应为 0 到 999。";
+            << BetPlanField::Periods << 1000 << "投入期数应为 0 到 999。";
+        // The yield lists offer 1000 and 2000: a yield takes four digits.
+        QTest::newRow("the longest yield item") << BetPlanField::Percent << 2000 << "";
+        QTest::newRow("second half 1000") << BetPlanField::SecondHalfPercent << 1000 << "";
         QTest::newRow("second half")
-            << input(20, 20, 100000, 100, 1000) << "后半程收益率应为 0 到 999。";
+            << BetPlanField::SecondHalfPercent << 10000 << "后半程收益率应为 0 到 9999。";
     }
     void inputsOutsideTheirRanges() {
-        QFETCH(BetPlanInput, in);
-        QFETCH(QString, error);
-        QCOMPARE(betPlanInputError(in), error);
+        QFETCH(BetPlanField, field);
+        QFETCH(int, value);
+        QTEST(betPlanFieldError(field, value), "error");
     }
 };
 

@@ -52,28 +52,38 @@ class TestFilterFileReport : public QObject {
         QCOMPARE(ignored, (QStringList{"txtSW:abcxyz99", "txtSQ"}));
     }
 
-    void aFileCutOffMidLine() {
+    // A hand-written file often ends without a line end; its last line counts like any
+    // other, and only what is on a line decides whether it is reported.
+    void theLastLineWithoutItsLineEnd_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<QStringList>("reported");
+        QTest::newRow("a whole tick") << "chkSKuaDu:True" << true << QStringList{};
+        QTest::newRow("a tick cut short") << "chkSKuaDu:Tr" << true << QStringList{"chkSKuaDu:Tr"};
+        QTest::newRow("a name cut short") << "chkSKua" << false << QStringList{"chkSKua"};
+    }
+    void theLastLineWithoutItsLineEnd() {
+        QFETCH(QString, line);
         QTemporaryDir dir;
-        FilterState saved = defaultFilterState();
-        saved.setText("txtSSum", "54321|20,21;");
-        QStringList lines = filterFileLines(saved);
-        lines << "txtSSum:54321|2";
-        QByteArray bytes = text::joinCrLf(lines);
+        QByteArray bytes = text::joinCrLf(filterFileLines(defaultFilterState()) << line);
         bytes.chop(2);
-        const QString path = dir.filePath("cut.sfl");
+        const QString path = dir.filePath("hand.sfl");
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
         f.close();
         FilterState s = defaultFilterState();
         QStringList ignored;
         QVERIFY(openFilterFile(path, s, nullptr, &ignored));
-        QCOMPARE(s.text("txtSSum"), QStringLiteral("54321|20,21;"));
-        QCOMPARE(ignored, QStringList{"txtSSum:54321|2"});
-        QCOMPARE(ignoredLinesText(ignored), QStringLiteral("已忽略 1 行：\ntxtSSum:54321|2"));
-        // A whole file says nothing.
-        QVERIFY(saveFilterFile(path, saved, nullptr));
-        QVERIFY(openFilterFile(path, s, nullptr, &ignored));
-        QVERIFY(ignored.isEmpty());
+        QTEST(s.checked("chkSKuaDu"), "ticked");
+        QTEST(ignored, "reported");
+        // The same file with its line end reads the same.
+        QVERIFY(f.open(QIODevice::Append) && f.write("\r\n") == 2);
+        f.close();
+        FilterState whole = defaultFilterState();
+        QStringList wholeIgnored;
+        QVERIFY(openFilterFile(path, whole, nullptr, &wholeIgnored));
+        QCOMPARE(whole.checked("chkSKuaDu"), s.checked("chkSKuaDu"));
+        QCOMPARE(wholeIgnored, ignored);
     }
 
     void longReportsAreShortened() {

@@ -3,8 +3,10 @@
 #include "gui/widgets/prompt.h"
 #include "gui_fixture.h"
 #include "print/table_printout.h"
+#include "recording_printer.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QFile>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
@@ -35,6 +37,20 @@ struct CalculatorFixture {
     QStringList calculate() {
         QTest::mouseClick(find<QPushButton>(dialog, "cmdCaculate"), Qt::LeftButton);
         return Prompt::script::takeMessages();
+    }
+    // The texts of the printout "打印" previews, page by page.
+    QList<QStringList> printedPages() {
+        QList<QStringList> pages;
+        fixture::withModalDialog(
+            [&] { QTest::mouseClick(find<QPushButton>(dialog, "cmdPrint"), Qt::LeftButton); },
+            [&](QDialog& preview) {
+                fixture::RecordingPrinter printer;
+                auto* dialog = qobject_cast<QPrintPreviewDialog*>(&preview);
+                QVERIFY(dialog);
+                Q_EMIT dialog->paintRequested(&printer);
+                pages = printer.pages();
+            });
+        return pages;
     }
     TfrmTouZi dialog{nullptr};
 };
@@ -109,6 +125,43 @@ class TestCalculatorDialog : public QObject {
         QVERIFY(f.cell(29, 0).isEmpty());
     }
 
+    // The lists offer 1000 and 2000: an item chosen is taken whole, and typing takes as many
+    // digits as the longest item has.
+    void yieldsOfFourDigits_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("whole run 2000") << "cmbCSY1"
+                                        << "2000";
+        QTest::newRow("whole run 1000") << "cmbCSY1"
+                                        << "1000";
+        QTest::newRow("first half 2000") << "cmbCSY2"
+                                         << "2000";
+        QTest::newRow("second half 1000") << "cmbCSY3"
+                                          << "1000";
+    }
+    void yieldsOfFourDigits() {
+        QFETCH(QString, list);
+        QFETCH(QString, item);
+        CalculatorFixture f;
+        auto* box = find<QComboBox>(f.dialog, list);
+        box->setCurrentIndex(box->findText(item));
+        QCOMPARE(box->currentText(), item);
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), item + "5");
+        QCOMPARE(box->currentText(), item);
+    }
+
+    void aPlanForTwoThousandPercent() {
+        CalculatorFixture f;
+        f.setText("cmbCQS", "10");
+        f.set("txtTZZS1", 1000);
+        auto* yield = find<QComboBox>(f.dialog, "cmbCSY1");
+        yield->setCurrentIndex(yield->findText("2000"));
+        QVERIFY(f.calculate().isEmpty());
+        QCOMPARE(f.cell(9, 1), QStringLiteral(" 87倍"));
+        QCOMPARE(f.cell(9, 6), QStringLiteral(" 2011.65%"));
+    }
+
     void missingInputs_data() {
         QTest::addColumn<QString>("list");
         QTest::addColumn<bool>("halves");
@@ -135,6 +188,39 @@ class TestCalculatorDialog : public QObject {
         periods->selectAll();
         QTest::keyClicks(periods, "a1b2c3d4");
         QCOMPARE(periods->text(), QStringLiteral("123"));
+    }
+
+    // A plan that stopped early prints the periods planned, with the calculator's own foot.
+    void printsThePeriodsPlanned() {
+        CalculatorFixture f;
+        f.setText("cmbCQS", "30");
+        f.set("txtTZZS1", 10000);
+        f.set("txtTZJJ1", 80000);
+        f.setText("cmbCSY1", "200");
+        f.calculate();
+        tools::BetPlanInput input;
+        input.periods = 30;
+        input.bets = 10000;
+        input.prize = 80000;
+        input.percent = 200;
+        const auto planned = static_cast<int>(tools::computeBetPlan(input).rows.size());
+        QVERIFY(planned > 0 && planned < 30);
+        const QList<QStringList> pages = f.printedPages();
+        QStringList texts;
+        for (const QStringList& page : pages)
+            texts << page;
+        const QString printed = texts.join(u'|');
+        QVERIFY2(printed.contains(QStringLiteral("%1条记录").arg(planned)), qPrintable(printed));
+        QVERIFY(!printed.contains(QStringLiteral("30条记录")));
+        QVERIFY(!printed.contains(QStringLiteral("|%1|").arg(planned + 1)));
+        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        for (const QStringList& page : pages) {
+            const QString texts = page.join(u'|');
+            QVERIFY2(texts.contains(QStringLiteral("打印日期:") + today), qPrintable(texts));
+            QVERIFY(texts.contains(QStringLiteral("Page:%1").arg(pages.indexOf(page) + 1)));
+            QVERIFY(!texts.contains(QStringLiteral("打印时间:")));
+            QVERIFY(!texts.contains(QStringLiteral("页码:")));
+        }
     }
 
     void printsThroughAPreview() {

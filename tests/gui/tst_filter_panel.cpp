@@ -305,27 +305,39 @@ class TestFilterPanel : public QObject {
         QCOMPARE(count(w), QStringLiteral("1"));
     }
 
-    void aCutFilterFileReportsItsLastLine() {
+    // A hand-written file often ends without a line end: its last line is read like any other,
+    // and only a line the reader cannot use is named in the notice.
+    void aFileEndingWithoutALineEndReadsItsLastLine() {
         QTemporaryDir home;
         fixture::PanelHarness<FilterPanel> h(home.path());
         FilterPanel& w = *h.panel;
         find<QCheckBox>(w, "chkSSum")->setChecked(true);
         find<QLineEdit>(w, "txtSSum")->setText(QStringLiteral("54321|20;"));
-        const QString path = home.filePath("cut.sfl");
+        const QString path = home.filePath("hand.sfl");
         Prompt::script::queueFileName(path);
         click(w, "cmdSaveFlt");
         QFile f(path);
-        QVERIFY(f.open(QIODevice::Append));
-        f.write("txtSHeWei:54321|1");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray saved = f.readAll();
         f.close();
-        find<QCheckBox>(w, "chkSSum")->setChecked(false);
-        Prompt::script::takeMessages();
-        Prompt::script::queueFileName(path);
-        click(w, "cmdOpenFlt");
+        const auto openWithLastLine = [&](const QByteArray& line) {
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(saved + line);
+            f.close();
+            find<QCheckBox>(w, "chkSSum")->setChecked(false);
+            Prompt::script::takeMessages();
+            Prompt::script::queueFileName(path);
+            click(w, "cmdOpenFlt");
+        };
+        openWithLastLine("txtSHeWei:54321|1;");
+        QCOMPARE(Prompt::script::takeMessages(),
+                 QStringList{QStringLiteral("该操作会清除当前的过滤设置，是否继续？")});
+        QVERIFY(find<QCheckBox>(w, "chkSSum")->isChecked());
+        QCOMPARE(find<QLineEdit>(w, "txtSHeWei")->text(), QStringLiteral("54321|1;"));
+        openWithLastLine("cmbSHistory:99");
         QCOMPARE(Prompt::script::takeMessages().last(),
-                 QStringLiteral("已忽略 1 行：\ntxtSHeWei:54321|1"));
+                 QStringLiteral("已忽略 1 行：\ncmbSHistory:99"));
         QVERIFY(find<QCheckBox>(w, "chkSSum")->isChecked()); // the rest still applies
-        QCOMPARE(find<QLineEdit>(w, "txtSHeWei")->text(), QString());
     }
 
     void deletingRows() {

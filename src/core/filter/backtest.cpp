@@ -203,16 +203,18 @@ std::vector<store::Draw> backtestTargets(std::span<const store::Draw> newestFirs
     if (targets.empty() && error)
         *error = range.from || range.to || range.draws >= 1
                      ? QStringLiteral("所选范围内没有开奖数据。")
-                     : QStringLiteral("回测期数应为 1 到 %1。").arg(newestFirst.size());
+                     : backtestDrawsError(range.draws, newestFirst.size());
     return targets;
 }
 
+QString backtestDrawsError(int draws, std::size_t stored) {
+    const tools::IntRange range{
+        1, static_cast<int>(std::min<std::size_t>(stored, std::numeric_limits<int>::max()))};
+    return range.contains(draws) ? QString() : tools::rangeHint(QStringLiteral("回测期数"), range);
+}
+
 QString prizeError(int prizePerBet) {
-    if (tools::kPrizeRange.contains(prizePerBet))
-        return {};
-    return QStringLiteral("单注奖金应为 %1 到 %2。")
-        .arg(tools::kPrizeRange.min)
-        .arg(tools::kPrizeRange.max);
+    return tools::betPlanFieldError(tools::BetPlanField::Prize, prizePerBet);
 }
 
 Backtest runBacktest(const FilterState& scheme, std::span<const store::Draw> newestFirst,

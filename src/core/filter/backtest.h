@@ -30,7 +30,11 @@ struct BacktestRange {
     std::optional<int> to;
 };
 
+// "回测期数应为 1 到 N。" when the newest `draws` are not 1 to the `stored` draws; else empty.
+QString backtestDrawsError(int draws, std::size_t stored);
+
 // The stored draws the range names, oldest first; empty (with `error`) when it names none.
+// More draws than are stored test all of them.
 std::vector<store::Draw> backtestTargets(std::span<const store::Draw> newestFirst,
                                          const BacktestRange& range, QString* error);
 

@@ -5,9 +5,6 @@
 #include "core/text/gbk.h"
 #include "core/text/line_file.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include <algorithm>
 
 namespace pentad::filter {
@@ -68,16 +65,6 @@ bool applyLine(FilterState& state, const QString& line) {
         return true;
     }
     return false;
-}
-
-// Whether the file's last line has its line end: one without was cut off.
-bool endsWithLineEnd(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
-        return true;
-    file.seek(file.size() - 1);
-    const QByteArray last = file.read(1);
-    return last == "\n" || last == "\r";
 }
 
 } // namespace
@@ -152,13 +139,10 @@ bool openFilterFile(const QString& path, FilterState& state, QString* error, QSt
         return fail(readError);
     if (!read->valid)
         return fail(QStringLiteral("文件 %1 含有无法识别的字符，不是过滤条件文件。").arg(path));
-    QStringList lines = read->lines;
+    // A hand-written file often ends without a line end: its last line counts like any other.
     QStringList notApplied;
-    // A last line cut off mid-value would set half a value.
-    if (lines.size() > 6 && !endsWithLineEnd(path))
-        notApplied << lines.takeLast();
     FilterState applied = state;
-    if (!applyFilterFileLines(applied, lines, &notApplied))
+    if (!applyFilterFileLines(applied, read->lines, &notApplied))
         return fail(QStringLiteral("文件 %1 不足六行，不是过滤条件文件。").arg(path));
     state = std::move(applied);
     if (ignored)

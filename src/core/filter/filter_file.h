@@ -31,8 +31,8 @@ inline constexpr qint64 kMaxFilterFileBytes = 64 << 20;
 bool saveFilterFile(const QString& path, const FilterState& state, QString* error);
 
 // Reads and applies a file. A file that cannot be read, is not GBK text or is not a filter
-// file leaves the state as it was, and `error` says why. A last line without its line end
-// was cut off and is ignored too.
+// file leaves the state as it was, and `error` says why. The last line is read to the end of
+// the file, with or without its line end.
 bool openFilterFile(const QString& path, FilterState& state, QString* error,
                     QStringList* ignored = nullptr);
 

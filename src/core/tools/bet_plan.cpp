@@ -1,5 +1,7 @@
 #include "core/tools/bet_plan.h"
 
+#include <utility>
+
 namespace pentad::tools {
 
 namespace {
@@ -18,24 +20,23 @@ float target(int percent) {
 
 } // namespace
 
-QString betPlanInputError(const BetPlanInput& input) {
-    const struct {
-        int value;
-        IntRange range;
-        const char* name;
-    } checks[] = {{input.periods, kPeriodsRange, "投入期数"},
-                  {input.bets, kBetsRange, "投入注数"},
-                  {input.startMultiple, kStartMultipleRange, "起始倍数"},
-                  {input.prize, kPrizeRange, "单注奖金"},
-                  {input.percent, kPercentRange, "预期收益率"},
-                  {input.secondHalfPercent.value_or(0), kPercentRange, "后半程收益率"}};
-    for (const auto& check : checks)
-        if (!check.range.contains(check.value))
-            return QStringLiteral("%1应为 %2 到 %3。")
-                .arg(QString::fromUtf8(check.name))
-                .arg(check.range.min)
-                .arg(check.range.max);
-    return {};
+QString rangeHint(const QString& name, IntRange range) {
+    return QStringLiteral("%1应为 %2 到 %3。").arg(name).arg(range.min).arg(range.max);
+}
+
+QString betPlanFieldError(BetPlanField field, int value) {
+    const auto [name, range] = [field]() -> std::pair<const char*, IntRange> {
+        switch (field) {
+        case BetPlanField::Periods: return {"投入期数", kPeriodsRange};
+        case BetPlanField::Bets: return {"投入注数", kBetsRange};
+        case BetPlanField::StartMultiple: return {"起始倍数", kStartMultipleRange};
+        case BetPlanField::Prize: return {"单注奖金", kPrizeRange};
+        case BetPlanField::Percent: return {"预期收益率", kPercentRange};
+        case BetPlanField::SecondHalfPercent: break;
+        }
+        return {"后半程收益率", kPercentRange};
+    }();
+    return range.contains(value) ? QString() : rangeHint(QString::fromUtf8(name), range);
 }
 
 BetPlan computeBetPlan(const BetPlanInput& input) {

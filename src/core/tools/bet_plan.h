@@ -19,11 +19,15 @@ struct IntRange {
     bool contains(int value) const { return value >= min && value <= max; }
 };
 
+// "NAME应为 MIN 到 MAX。", what is said of a value outside the range.
+QString rangeHint(const QString& name, IntRange range);
+
 inline constexpr IntRange kPeriodsRange{0, 999}; // three digits
 inline constexpr IntRange kBetsRange{1, 10000};
 inline constexpr IntRange kStartMultipleRange{1, 500};
 inline constexpr IntRange kPrizeRange{80000, 120000};
-inline constexpr IntRange kPercentRange{0, 999}; // three digits
+// As many digits as the longest item of the yield lists (2000).
+inline constexpr IntRange kPercentRange{0, 9999};
 
 struct BetPlanInput {
     int periods = 20;
@@ -36,8 +40,10 @@ struct BetPlanInput {
     std::optional<int> secondHalfPercent;
 };
 
-// The first input outside its range, as a message; empty when all are in range.
-QString betPlanInputError(const BetPlanInput& input);
+enum class BetPlanField { Periods, Bets, StartMultiple, Prize, Percent, SecondHalfPercent };
+
+// The range hint of the field when the value lies outside its range; empty otherwise.
+QString betPlanFieldError(BetPlanField field, int value);
 
 struct BetPlanRow {
     int period = 0;

@@ -18,20 +18,25 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace pentad::gui {
 
 namespace {
 
-// An editable list of numbers that takes up to three digits.
-QComboBox* numberList(const char* name, const QList<int>& values, int current, QWidget* parent) {
+// An editable list of numbers. Typing takes as many digits as the largest number of `range`
+// has, which is never fewer than the longest item has: an item chosen is taken whole.
+QComboBox* numberList(const char* name, const QList<int>& values, tools::IntRange range,
+                      int current, QWidget* parent) {
+    Q_ASSERT(std::ranges::all_of(values, [range](int v) { return range.contains(v); }));
     auto* list = new QComboBox(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
+    limitToDigits(list->lineEdit(), static_cast<int>(QString::number(range.max).size()));
     for (int value : values)
         list->addItem(QString::number(value));
     list->setCurrentText(QString::number(current));
-    limitToDigits(list->lineEdit(), 3);
     return list;
 }
 
@@ -82,7 +87,7 @@ QWidget* TfrmTouZi::buildInputs() {
     QList<int> periods;
     for (int n = 1; n <= 30; ++n)
         periods << n;
-    cmbCQS_ = numberList("cmbCQS", periods, defaults.periods, inputs);
+    cmbCQS_ = numberList("cmbCQS", periods, tools::kPeriodsRange, defaults.periods, inputs);
     txtTZZS1_ = spin("txtTZZS1", tools::kBetsRange, defaults.bets, inputs);
     txtTZBS1_ = spin("txtTZBS1", tools::kStartMultipleRange, defaults.startMultiple, inputs);
     txtTZJJ1_ = spin("txtTZJJ1", tools::kPrizeRange, defaults.prize, inputs);
@@ -103,15 +108,15 @@ QWidget* TfrmTouZi::buildInputs() {
     cmbCSY1_ = numberList(
         "cmbCSY1",
         QList<int>{5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 150, 200, 300, 400, 500, 1000, 2000},
-        defaults.percent, inputs);
+        tools::kPercentRange, defaults.percent, inputs);
     cmbCSY2_ = numberList(
         "cmbCSY2",
         QList<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 150, 200, 300, 400, 500, 1000, 2000},
-        100, inputs);
+        tools::kPercentRange, 100, inputs);
     cmbCSY3_ = numberList(
         "cmbCSY3",
-        QList<int>{5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 150, 200, 300, 400, 500, 1000}, 50,
-        inputs);
+        QList<int>{5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 150, 200, 300, 400, 500, 1000},
+        tools::kPercentRange, 50, inputs);
     auto* yield = new QHBoxLayout;
     const auto percentSign = [inputs] { return new QLabel(QStringLiteral("%"), inputs); };
     yield->addWidget(new QLabel(QStringLiteral("预期收益："), inputs));
@@ -174,18 +179,19 @@ void TfrmTouZi::cmdCaculateClick() {
     input.percent = first.toInt();
     if (halves)
         input.secondHalfPercent = cmbCSY3_->currentText().toInt();
-    const tools::BetPlan plan = tools::computeBetPlan(input);
-    analysis::Table table = tools::betPlanTable(plan);
+    plan_ = tools::computeBetPlan(input);
+    analysis::Table table = tools::betPlanTable(plan_);
     // The grid has a row for every period asked for; an impossible scheme leaves one empty row.
-    table.resizeRows(plan.end == tools::BetPlanEnd::Infeasible ? 1 : input.periods);
+    table.resizeRows(plan_.end == tools::BetPlanEnd::Infeasible ? 1 : input.periods);
     model_->setTable(std::move(table));
     applyColumns(tsGrid_, model_->table());
-    if (const QString message = tools::betPlanMessage(plan.end); !message.isEmpty())
+    if (const QString message = tools::betPlanMessage(plan_.end); !message.isEmpty())
         Prompt::info(this, message);
 }
 
+// The printout holds the periods planned, without the empty rows of a plan that stopped early.
 void TfrmTouZi::cmdPrintClick() {
-    previewTable(this, model_->table(), windowTitle());
+    previewTable(this, tools::betPlanTable(plan_), windowTitle(), print::kPlanFoot);
 }
 
 } // namespace pentad::gui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/tools/bet_plan.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -37,6 +39,7 @@ class TfrmTouZi : public QDialog {
     QComboBox* cmbCSY3_;
     TableModel* model_;
     QTableView* tsGrid_;
+    tools::BetPlan plan_; // the last plan computed
 };
 
 } // namespace pentad::gui

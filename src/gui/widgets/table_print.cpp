@@ -28,9 +28,10 @@ void preview(QWidget* parent, const QString& title, QPageLayout::Orientation ori
 
 } // namespace
 
-void previewTable(QWidget* parent, const analysis::Table& table, const QString& title) {
+void previewTable(QWidget* parent, const analysis::Table& table, const QString& title,
+                  const print::PageFoot& foot) {
     preview(parent, title, print::orientationFor(table),
-            [&](QPrinter& printer) { print::paintTable(printer, table, title); });
+            [&](QPrinter& printer) { print::paintTable(printer, table, title, foot); });
 }
 
 void previewPicture(QWidget* parent, const QImage& picture, const QString& title) {
