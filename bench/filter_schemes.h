@@ -63,6 +63,38 @@ inline pentad::filter::FilterState realisticScheme() {
         {"chkSTotalWrong", ""}, {"cmbSTotalWrongMin", "0"}, {"cmbSTotalWrong", "2"},
     });
 }
+
+// Four schemes a player might hold side by side: the realistic one, one of sums and classes
+// under a narrower vote, one of tolerant entry lists and history rows, and the realistic one
+// without its tolerances.
+inline std::vector<pentad::filter::FilterState> fourSchemes() {
+    pentad::filter::FilterState strict = realisticScheme();
+    for (const char* tolerance : {"chkSHeWeiWrong", "chkSZhiShuWrong", "chkSTMJSWrong", "chkSWJHWrong",
+                                  "chkSWHC1Wrong", "chkSWQ2MWrong", "chkSTongWrong", "chkSSumJOWrong",
+                                  "chkSCLSWQWrong", "chkSTotalWrong"})
+        strict.setChecked(QString::fromLatin1(tolerance), false);
+    return {
+        realisticScheme(),
+        stateOf({
+            {"chkSSum", ""}, {"chkSSumWrong", ""}, {"txtSSum", "54321|18,19,20,21,22,23,24,25,26,27;"},
+            {"chkSKuaDu", ""}, {"txtSKuaDu", "54321|4,5,6,7,8,9;"},
+            {"chkSJOShu", ""}, {"chkSJOShuWrong", ""}, {"txtSJOShu", "54321|1,2,3,4;"},
+            {"chkSDXShu", ""}, {"chkSDXShuWrong", ""}, {"txtSDXShu", "54321|1,2,3,4;"},
+            {"chkSAC", ""}, {"txtSAC", "4,5,6,7,8,9"},
+            {"chkSHistory", ""}, {"cmbSHistory", "20"},
+            {"chkSTotalWrong", ""}, {"cmbSTotalWrongMin", "0"}, {"cmbSTotalWrong", "0"},
+        }),
+        stateOf({
+            {"chkSHeWei", ""}, {"chkSHeWeiWrong", ""}, {"txtSHeWei", "54321|0,1,2,3,4,5,6,7;"},
+            {"chkSCNY", ""}, {"txtSCNY", "C07:0,1,2,3,4-W;C09:0,1,2,3,4,5-W;C11:0,1,2,3,4,5,6,7-W;C13:1,2,3,4,5,6,7,8,9;"},
+            {"chkSCLSZu", ""}, {"chkSCLSZuWrong", ""}, {"cmbSCLSZu", "9"},
+            {"chkSCLSD3", ""}, {"chkSCLSD3Wrong", ""}, {"cmbSCLSD3", "5"},
+            {"chkSCLSWQ", ""}, {"cmbSCLSWQ", "1"},
+            {"chkSTotalWrong", ""}, {"cmbSTotalWrongMin", "0"}, {"cmbSTotalWrong", "2"},
+        }),
+        strict,
+    };
+}
 // clang-format on
 
 } // namespace bench

@@ -3,6 +3,24 @@
 #include <algorithm>
 #include <limits>
 
+namespace {
+
+// The visible columns of the table, one line per row, each field as `field` writes it.
+template <class Field>
+void printLines(QTextStream& out, const pentad::analysis::Table& table, QChar separator,
+                bool headings, Field field) {
+    for (int row = headings ? -1 : 0; row < table.rowCount(); ++row) {
+        QStringList fields;
+        for (int c = 0; c < table.columnCount(); ++c)
+            if (table.column(c).visible)
+                fields << field(row < 0 ? table.column(c).heading : table.cell(row, c).text);
+        out << fields.join(separator) << '\n';
+    }
+    out.flush();
+}
+
+} // namespace
+
 bool parseOptions(const QStringList& args, const QStringList& known,
                   std::map<QString, QString>* options) {
     for (qsizetype i = 0; i < args.size(); i += 2) {
@@ -14,14 +32,29 @@ bool parseOptions(const QStringList& args, const QStringList& known,
 }
 
 void printTable(QTextStream& out, const pentad::analysis::Table& table) {
-    for (int row = -1; row < table.rowCount(); ++row) {
-        QStringList fields;
-        for (int c = 0; c < table.columnCount(); ++c)
-            if (table.column(c).visible)
-                fields << (row < 0 ? table.column(c).heading : table.cell(row, c).text);
-        out << fields.join(QLatin1Char('\t')) << '\n';
+    printLines(out, table, QLatin1Char('\t'), true, [](const QString& text) { return text; });
+}
+
+bool takeRepeated(QStringList& args, const QString& name, QStringList* values) {
+    for (qsizetype i = args.indexOf(name); i >= 0; i = args.indexOf(name, i)) {
+        if (i + 1 >= args.size())
+            return false;
+        values->append(args[i + 1]);
+        args.remove(i, 2);
     }
-    out.flush();
+    return true;
+}
+
+bool takeFlag(QStringList& args, const QString& name) {
+    return args.removeAll(name) > 0;
+}
+
+void printCommaTable(QTextStream& out, const pentad::analysis::Table& table, bool headings) {
+    printLines(out, table, QLatin1Char(','), headings, [](QString text) -> QString {
+        if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n'))
+            return text;
+        return u'"' + text.replace(u'"', QStringLiteral("\"\"")) + u'"';
+    });
 }
 
 QString refusedValue(const QString& name, const QString& value, const QString& reason) {

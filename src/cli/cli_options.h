@@ -32,3 +32,13 @@ std::optional<int> checkedNumber(QTextStream& err, const QString& name, const QS
 // Option `name` through checkedNumber, `fallback` when it is absent.
 std::optional<int> numberOption(QTextStream& err, const std::map<QString, QString>& options,
                                 const QString& name, int fallback, const NumberCheck& check);
+// Takes every "--name value" pair of `name` out of the arguments and answers the values;
+// false when the last one has no value.
+bool takeRepeated(QStringList& args, const QString& name, QStringList* values);
+
+// Takes a flag without a value out of the arguments; true when it was there.
+bool takeFlag(QStringList& args, const QString& name);
+
+// The visible columns of a table as comma-separated lines (a field holding a comma or a quote
+// in quotes), with the heading line first unless `headings` is false.
+void printCommaTable(QTextStream& out, const pentad::analysis::Table& table, bool headings = true);

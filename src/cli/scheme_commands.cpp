@@ -5,10 +5,16 @@
 #include "core/filter/backtest.h"
 #include "core/filter/prize_check.h"
 #include "core/filter/result_file.h"
+#include "core/lab/condition_cost.h"
+#include "core/lab/ensemble.h"
+#include "core/lab/money_replay.h"
+#include "core/lab/scheme_compare.h"
 #include "core/store/draw_store.h"
 #include "core/store/period_range.h"
 #include "filter_commands.h"
 #include "range_options.h"
+
+#include <QFileInfo>
 
 using namespace pentad;
 
@@ -18,7 +24,10 @@ using Options = std::map<QString, QString>;
 
 const char* const kBacktestUsage =
     "用法：pentad-cli backtest --filter FILE.sfl [--draws N | --from "
-    "P --to P] [--prize N] [--csv FILE]";
+    "P --to P] [--prize N] [--csv FILE] [--cost] [--plan yield:P [--start M] [--cap YUAN]]";
+const char* const kCompareUsage =
+    "用法：pentad-cli compare --filter A.sfl --filter B.sfl ... [--draws N | --from P --to P] "
+    "[--prize N] [--ensemble] [--csv FILE]";
 const char* const kCheckUsage =
     "用法：pentad-cli check --results FILE [--from P] [--to P] [--prize N]";
 
@@ -46,13 +55,108 @@ QString summaryLines(const filter::BacktestSummary& s) {
         .arg(s.net());
 }
 
+// The money replay --plan yield:P [--start M] [--cap YUAN] asks for, in `rule` (nothing
+// without --plan); false, having said why, when a value is refused.
+bool replayRuleOf(CliContext& context, const Options& options, int prize,
+                  std::optional<lab::ReplayRule>* rule) {
+    const auto plan = options.find(QStringLiteral("--plan"));
+    if (plan == options.end())
+        return !options.contains(QStringLiteral("--start")) &&
+               !options.contains(QStringLiteral("--cap"));
+    const QString prefix = QStringLiteral("yield:");
+    bool ok = false;
+    lab::ReplayRule wanted;
+    wanted.prize = prize;
+    wanted.percent = plan->second.mid(prefix.size()).toInt(&ok);
+    if (!ok || !plan->second.startsWith(prefix)) {
+        context.err << QStringLiteral("资金回放应写作 yield:P（P 为预期收益率的百分数）：%1")
+                           .arg(plan->second)
+                    << Qt::endl;
+        return false;
+    }
+    for (const auto& [name, value] :
+         {std::pair("--start", &wanted.startMultiple), std::pair("--cap", &wanted.cap)}) {
+        const auto number = numberOption(options, name, *value);
+        if (!number) {
+            context.err << QStringLiteral("%1 应为整数：%2")
+                               .arg(QLatin1String(name), options.at(QLatin1String(name)))
+                        << Qt::endl;
+            return false;
+        }
+        *value = *number;
+    }
+    if (const QString error = lab::replayRuleError(wanted); !error.isEmpty()) {
+        context.err << error << Qt::endl;
+        return false;
+    }
+    *rule = wanted;
+    return true;
+}
+
+// What each unit cost: a heading line and a line per unit.
+void printUnitCosts(CliContext& context, const filter::Backtest& backtest) {
+    context.out << '\n';
+    printCommaTable(context.out, lab::unitCostTable(lab::unitCosts(backtest)));
+}
+
+// The money replayed: a heading line and a line per draw, then the summary as name,value
+// lines.
+void printMoneyReplay(CliContext& context, const filter::Backtest& backtest,
+                      const lab::ReplayRule& rule) {
+    const lab::MoneyReplay replay = lab::replayMoney(backtest, rule);
+    context.out << '\n';
+    printCommaTable(context.out, lab::replayDrawsTable(replay));
+    printCommaTable(context.out, lab::replaySummaryTable(replay), false);
+}
+
+// The draws the span options name (--draws N, or --from and --to); nothing, having said why,
+// when they name none.
+std::optional<std::vector<store::Draw>> targetsOf(CliContext& context, const Options& options,
+                                                  int draws,
+                                                  const std::vector<store::Draw>& stored) {
+    filter::BacktestRange range;
+    range.draws = draws;
+    QString error;
+    if (options.contains(QStringLiteral("--from")) || options.contains(QStringLiteral("--to"))) {
+        const auto periods =
+            periodsOf(options, stored.back().period, stored.front().period, &error);
+        if (!periods) {
+            context.err << error << Qt::endl;
+            return std::nullopt;
+        }
+        range.from = periods->from;
+        range.to = periods->to;
+    }
+    auto targets = filter::backtestTargets(stored, range, &error);
+    if (targets.empty()) {
+        context.err << error << Qt::endl;
+        return std::nullopt;
+    }
+    return targets;
+}
+
+// The rows of the comparison: the schemes named after their files, then the ensembles.
+std::vector<lab::SchemeFigures> comparisonRows(const lab::SchemeComparison& comparison,
+                                               const QStringList& files) {
+    std::vector<lab::SchemeFigures> rows;
+    for (std::size_t k = 0; k < comparison.schemes.size(); ++k)
+        rows.push_back(lab::schemeFigures(
+            QFileInfo(files[static_cast<qsizetype>(k)]).completeBaseName(), comparison.schemes[k]));
+    for (std::size_t m = 1; m <= comparison.ensemble.size(); ++m)
+        rows.push_back(
+            lab::schemeFigures(lab::ensembleName(static_cast<int>(m)), comparison.ensemble[m - 1]));
+    return rows;
+}
+
 } // namespace
 
 int runBacktestCommand(CliContext& context) {
     Options options;
-    const QStringList known = {QStringLiteral("--filter"), QStringLiteral("--draws"),
-                               QStringLiteral("--from"),   QStringLiteral("--to"),
-                               QStringLiteral("--prize"),  QStringLiteral("--csv")};
+    const bool cost = takeFlag(context.args, QStringLiteral("--cost"));
+    const QStringList known = {
+        QStringLiteral("--filter"), QStringLiteral("--draws"), QStringLiteral("--from"),
+        QStringLiteral("--to"),     QStringLiteral("--prize"), QStringLiteral("--csv"),
+        QStringLiteral("--plan"),   QStringLiteral("--start"), QStringLiteral("--cap")};
     const bool parsed = parseOptions(context.args, known, &options);
     const bool byRange =
         options.contains(QStringLiteral("--from")) || options.contains(QStringLiteral("--to"));
@@ -64,6 +168,11 @@ int runBacktestCommand(CliContext& context) {
     const auto prize = prizeOf(context, options);
     if (!prize)
         return kExitUsage;
+    std::optional<lab::ReplayRule> replay;
+    if (!replayRuleOf(context, options, *prize, &replay)) {
+        context.err << kBacktestUsage << Qt::endl;
+        return kExitUsage;
+    }
     filter::FilterState scheme;
     if (!openScheme(context, options[QStringLiteral("--filter")], scheme))
         return kExitFailed;
@@ -94,7 +203,9 @@ int runBacktestCommand(CliContext& context) {
     const auto targets = filter::backtestTargets(stored, range, &error);
     if (targets.empty())
         return failed(context, error);
-    const filter::Backtest backtest = filter::runBacktest(scheme, stored, targets, *prize);
+    const filter::Backtest backtest =
+        filter::runBacktest(scheme, stored, targets, *prize, {}, 0,
+                            cost ? filter::SwitchedOff::Count : filter::SwitchedOff::Skip);
     if (!backtest.refusal.isEmpty())
         return failed(context, backtest.refusal);
     if (const auto csv = options.find(QStringLiteral("--csv")); csv != options.end()) {
@@ -105,7 +216,68 @@ int runBacktestCommand(CliContext& context) {
             context.out << d.period << ',' << filter::betText(d.number) << ',' << d.results << ','
                         << (d.hit ? 1 : 0) << ',' << d.failures << ',' << d.verdict() << '\n';
     context.out << '\n' << filter::kBacktestNote << '\n' << summaryLines(backtest.summary);
+    if (cost)
+        printUnitCosts(context, backtest);
+    if (replay)
+        printMoneyReplay(context, backtest, *replay);
     context.out.flush();
+    return kExitOk;
+}
+
+int runCompareCommand(CliContext& context) {
+    QStringList files;
+    const bool filesRead = takeRepeated(context.args, QStringLiteral("--filter"), &files);
+    const bool ensemble = takeFlag(context.args, QStringLiteral("--ensemble"));
+    Options options;
+    const QStringList known = {QStringLiteral("--draws"), QStringLiteral("--from"),
+                               QStringLiteral("--to"), QStringLiteral("--prize"),
+                               QStringLiteral("--csv")};
+    const bool parsed = parseOptions(context.args, known, &options);
+    const auto draws = numberOption(options, "--draws", 30);
+    const bool byRange =
+        options.contains(QStringLiteral("--from")) || options.contains(QStringLiteral("--to"));
+    if (!filesRead || !parsed || !draws ||
+        (byRange && options.contains(QStringLiteral("--draws")))) {
+        context.err << kCompareUsage << Qt::endl;
+        return kExitUsage;
+    }
+    if (files.size() < lab::kFewestSchemes || files.size() > lab::kMostSchemes) {
+        context.err << QStringLiteral("方案对比需要 %1 到 %2 个过滤条件文件，现有 %3 个。")
+                           .arg(lab::kFewestSchemes)
+                           .arg(lab::kMostSchemes)
+                           .arg(files.size())
+                    << '\n'
+                    << kCompareUsage << Qt::endl;
+        return kExitUsage;
+    }
+    const auto prize = prizeOf(context, options);
+    if (!prize)
+        return kExitUsage;
+    std::vector<filter::FilterState> schemes(static_cast<std::size_t>(files.size()));
+    for (qsizetype k = 0; k < files.size(); ++k)
+        if (!openScheme(context, files[k], schemes[static_cast<std::size_t>(k)]))
+            return kExitFailed;
+    store::DrawStore store;
+    if (!openStore(context, store))
+        return kExitFailed;
+    const auto& stored = store.newestFirst();
+    if (stored.empty())
+        return failed(context, QStringLiteral("没有开奖数据。"));
+    const auto targets = targetsOf(context, options, *draws, stored);
+    if (!targets)
+        return kExitFailed;
+    const lab::SchemeComparison comparison =
+        lab::compareSchemes(schemes, stored, *targets, *prize, ensemble);
+    if (comparison.refused)
+        return failed(context, files[static_cast<qsizetype>(*comparison.refused)] +
+                                   QStringLiteral("：") + comparison.refusal);
+    const analysis::Table table = lab::comparisonTable(comparisonRows(comparison, files));
+    QString error;
+    if (const auto csv = options.find(QStringLiteral("--csv")); csv != options.end()) {
+        if (!analysis::saveTableFile(table, csv->second, &error))
+            return failed(context, error);
+    } else
+        printCommaTable(context.out, table);
     return kExitOk;
 }
 

@@ -1,4 +1,4 @@
-#include "filter_fixture.h"
+#include "scheme_fixture.h"
 
 #include "core/filter/backtest.h"
 #include "core/filter/filter_request.h"
@@ -10,32 +10,14 @@
 using namespace pentad;
 using namespace pentad::filter;
 
+using fixture::newestFirst;
+using fixture::oldestFirst;
+using fixture::schemeOf;
+
 namespace {
-
-// Stored draws oldest first, periods 2013001 on.
-std::vector<store::Draw> oldestFirst(const std::vector<int>& numbers) {
-    std::vector<store::Draw> draws;
-    for (std::size_t i = 0; i < numbers.size(); ++i)
-        draws.push_back(store::makeDraw(2013001 + static_cast<int>(i), numbers[i]));
-    return draws;
-}
-
-std::vector<store::Draw> newestFirst(std::vector<store::Draw> draws) {
-    std::reverse(draws.begin(), draws.end());
-    return draws;
-}
 
 // 万千百十 fixed at 1234: ten candidates.
 const QStringList kPads1234 = {"txtSW=1", "txtSQ=2", "txtSB=3", "txtSS=4"};
-
-FilterState schemeOf(QStringList settings) {
-    FilterState s = fixture::stateOf(settings);
-    for (const QString& pad : settings)
-        if (pad.startsWith("txtS") && pad.size() > 5 && pad[5] == u'=' &&
-            QString("WQBSG").contains(pad[4]))
-            s.pads[static_cast<std::size_t>(QString("WQBSG").indexOf(pad[4]))] = pad.mid(6);
-    return s;
-}
 
 Backtest backtestOf(const QStringList& settings, const std::vector<store::Draw>& stored,
                     int targets, int threads = 0) {
@@ -177,25 +159,15 @@ class TestSchemeCheck : public QObject {
     void backtestEqualsPlainRuns() {
         QFETCH(QStringList, settings);
         // History rows at small windows over 40 draws; the newest 20 are the targets.
-        std::vector<int> numbers;
-        for (int i = 0; i < 40; ++i)
-            numbers.push_back((i * 7919 + i * i * 31) % 100000);
-        const auto stored = oldestFirst(numbers);
+        const auto stored = fixture::spreadDraws();
         const Backtest b = backtestOf(settings, stored, 20);
         QCOMPARE(b.draws.size(), std::size_t(20));
         QSet<int> counts;
         for (const BacktestDraw& d : b.draws) {
             counts << d.results;
-            FilterRequest request;
-            request.state = schemeOf(settings);
-            const auto before =
-                newestFirst({stored.begin(), stored.begin() + (d.period - 2013001)});
-            request.draws = historyOf(before);
-            const auto results = runFilterRequest(request).run.results;
+            const auto results = fixture::resultsBefore(schemeOf(settings), stored, d.period);
             QCOMPARE(d.results, static_cast<int>(results.size()));
-            QCOMPARE(d.hit, std::any_of(results.begin(), results.end(), [&](const FilterResult& r) {
-                         return r.number == d.number;
-                     }));
+            QCOMPARE(d.hit, fixture::lists(results, d.number));
         }
         QVERIFY(counts.size() > 1); // the windows change the outcome from draw to draw
         // One worker or several give the same.

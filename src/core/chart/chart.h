@@ -52,6 +52,9 @@ struct Chart {
     QString title;
     Axis left;   // the value axis
     Axis bottom; // the place axis; for a paged chart the span of one page
+    // What the axes measure, when the chart names them.
+    QString leftTitle;
+    QString bottomTitle;
     std::vector<Series> series;
     // In slot order; an item with an empty text is a hidden slot.
     std::vector<LegendItem> legend;

@@ -5,6 +5,7 @@
 #include "core/filter/filter_request.h"
 #include "core/filter/history_fills.h"
 #include "core/filter/scheme_steps.h"
+#include "core/filter/switched_off.h"
 #include "core/tools/bet_plan.h"
 
 #include <algorithm>
@@ -19,8 +20,6 @@ namespace pentad::filter {
 static_assert(tools::BetPlanInput{}.prize == kDefaultPrize);
 
 namespace {
-
-constexpr int kBetPrice = 2;
 
 // A history check of the plan and the window its row asks for.
 struct HistoryCheck {
@@ -44,31 +43,43 @@ SharedSet lent(const NumberSet& set) {
     return SharedSet(std::shared_ptr<void>(), &set);
 }
 
+// A scheme ready to run before the targets: its plan, the history checks compiled with empty
+// windows and fed per target.
+struct PreparedScheme {
+    FilterPlan plan;
+    std::vector<HistoryCheck> history;
+};
+
 // One worker: the plan with its history checks fed from windows it moves along the stored
 // draws (oldest first) as its targets come, oldest first.
 class Worker {
   public:
-    Worker(const FilterPlan& plan, const std::vector<HistoryCheck>& history,
-           std::span<const store::Draw> oldestFirst)
-        : plan_(plan), history_(history), all_(oldestFirst) {
+    Worker(const PreparedScheme& scheme, std::span<const store::Draw> oldestFirst)
+        : plan_(scheme.plan), history_(scheme.history), all_(oldestFirst) {
         for (const HistoryCheck& h : history_)
             marks_.emplace_back(h.relation);
+        tolerant_ = tolerantUnits(plan_);
         vote_ = voteRange(plan_);
         pads_ = padSet(plan_.pads);
     }
 
-    // Evaluates the target at position t of the stored draws.
-    BacktestDraw run(std::size_t t) {
+    // Evaluates the target at position t of the stored draws; `kept`, when given, receives
+    // the run.
+    BacktestDraw run(std::size_t t, SwitchedOff switchedOff, FilterRun* kept) {
         moveTo(t);
         for (std::size_t i = 0; i < history_.size(); ++i)
             plan_.checks[history_[i].check].fill = lent(marks_[i].passes());
-        const FilterRun run = runFilter(plan_);
+        FilterRun run = runFilter(plan_);
         const store::Draw& target = all_[t];
         BacktestDraw d = drawnNumber(target.number());
         d.period = target.period;
         d.results = static_cast<int>(run.results.size());
         d.hit = std::any_of(run.results.begin(), run.results.end(),
                             [n = d.number](const FilterResult& r) { return r.number == n; });
+        if (switchedOff == SwitchedOff::Count)
+            switchOffEach(d);
+        if (kept)
+            *kept = std::move(run);
         return d;
     }
 
@@ -118,35 +129,34 @@ class Worker {
         return d;
     }
 
+    // Whether the drawn number would be listed with each check switched off in turn, and how
+    // many numbers would be.
+    void switchOffEach(BacktestDraw& d) const {
+        d.resultsWithout = resultsWithoutEach(plan_);
+        const int rejections = static_cast<int>(d.rejectedBy.size());
+        for (std::size_t i = 0; i < plan_.checks.size(); ++i) {
+            const Check& check = plan_.checks[i];
+            const bool failed = !d.unitPasses[i];
+            const bool survives = d.kept || (!d.outsidePads && !d.killed &&
+                                             rejections - (failed && !check.tolerant) == 0);
+            const int failures =
+                d.failures - (failed && check.tolerant && !d.kept ? check.units : 0);
+            const VoteRange vote =
+                check.tolerant ? voteRange(plan_, tolerant_ - check.units) : vote_;
+            d.hitWithout.push_back(survives && vote.contains(failures));
+        }
+    }
+
     FilterPlan plan_;
     const std::vector<HistoryCheck>& history_;
     std::span<const store::Draw> all_;
     std::vector<HistoryMarks> marks_;
+    int tolerant_ = 0;
     VoteRange vote_;
     NumberSet pads_;
     bool started_ = false;
     std::size_t at_ = 0;
 };
-
-BacktestSummary summaryOf(const std::vector<BacktestDraw>& draws, int prizePerBet) {
-    BacktestSummary s;
-    s.tested = static_cast<int>(draws.size());
-    if (draws.empty())
-        return s;
-    s.fewestResults = draws.front().results;
-    s.mostResults = draws.front().results;
-    long long total = 0;
-    for (const BacktestDraw& d : draws) {
-        s.hits += d.hit;
-        total += d.results;
-        s.fewestResults = std::min(s.fewestResults, d.results);
-        s.mostResults = std::max(s.mostResults, d.results);
-    }
-    s.meanResults = static_cast<double>(total) / s.tested;
-    s.cost = total * kBetPrice;
-    s.prize = static_cast<long long>(s.hits) * prizePerBet;
-    return s;
-}
 
 std::vector<BacktestUnit> unitsOf(const FilterPlan& plan, const std::vector<BacktestDraw>& draws) {
     std::vector<BacktestUnit> units;
@@ -165,6 +175,119 @@ std::vector<BacktestUnit> unitsOf(const FilterPlan& plan, const std::vector<Back
         units.push_back(u);
     }
     return units;
+}
+
+// The places of the targets among the stored draws (oldest first), ascending.
+std::vector<std::size_t> targetPlaces(const std::vector<store::Draw>& oldestFirst,
+                                      const std::vector<store::Draw>& targets) {
+    std::vector<std::size_t> places;
+    for (const store::Draw& t : targets) {
+        const auto at =
+            std::lower_bound(oldestFirst.begin(), oldestFirst.end(), t.period,
+                             [](const store::Draw& d, int period) { return d.period < period; });
+        if (at != oldestFirst.end() && at->period == t.period)
+            places.push_back(static_cast<std::size_t>(at - oldestFirst.begin()));
+    }
+    std::sort(places.begin(), places.end());
+    return places;
+}
+
+// Calls work(begin, end, stop, targetDone) on a thread per core (or `threads` threads) for
+// contiguous slices of `count` targets, so the windows move by a draw or a few; the work
+// calls targetDone after each target and ends early once `stop` is set. Reports the
+// progress while they run; false when it was cancelled.
+template <class Work>
+bool onEveryCore(std::size_t count, int threads, const BacktestProgress& progress, Work work) {
+    const std::size_t workers = std::min<std::size_t>(
+        count, threads > 0 ? static_cast<std::size_t>(threads)
+                           : std::max(1u, std::thread::hardware_concurrency()));
+    std::atomic<std::size_t> done = 0;
+    std::atomic<bool> stop = false;
+    std::mutex mutex;
+    std::condition_variable progressed;
+    std::vector<std::thread> pool;
+    for (std::size_t w = 0; w < workers; ++w)
+        pool.emplace_back([&, w] {
+            const std::size_t begin = count * w / workers;
+            const std::size_t end = count * (w + 1) / workers;
+            work(begin, end, stop, [&] {
+                ++done;
+                progressed.notify_one();
+            });
+        });
+    std::size_t reported = 0;
+    while (done < count) {
+        {
+            std::unique_lock lock(mutex);
+            progressed.wait_for(lock, std::chrono::milliseconds(50));
+        }
+        const std::size_t now = done;
+        if (progress && now != reported && now < count) {
+            reported = now;
+            if (!progress(static_cast<int>(now * 100 / count))) {
+                stop = true;
+                break;
+            }
+        }
+    }
+    for (std::thread& t : pool)
+        t.join();
+    return !stop && (!progress || progress(100));
+}
+
+std::vector<Backtest> runSchemes(const std::vector<FilterState>& schemes,
+                                 std::span<const store::Draw> newestFirst,
+                                 const std::vector<store::Draw>& targets, int prizePerBet,
+                                 const BacktestProgress& progress, int threads,
+                                 SwitchedOff switchedOff, const TargetRuns& eachTarget) {
+    std::vector<Backtest> out(schemes.size());
+    bool refused = false;
+    for (std::size_t k = 0; k < schemes.size(); ++k) {
+        FilterRequest request;
+        request.state = schemes[k];
+        out[k].refusal = refusalOf(request);
+        refused = refused || !out[k].refusal.isEmpty();
+    }
+    if (refused)
+        return out;
+    std::vector<PreparedScheme> prepared;
+    for (const FilterState& scheme : schemes) {
+        FilterPlan plan = compileFilter(scheme);
+        std::vector<HistoryCheck> history = historyChecks(plan, scheme);
+        prepared.push_back({std::move(plan), std::move(history)});
+    }
+    const std::vector<store::Draw> oldestFirst(newestFirst.rbegin(), newestFirst.rend());
+    const std::vector<std::size_t> places = targetPlaces(oldestFirst, targets);
+    for (Backtest& b : out)
+        b.draws.resize(places.size());
+
+    const bool finished = onEveryCore(
+        places.size(), threads, progress,
+        [&](std::size_t begin, std::size_t end, const std::atomic<bool>& stop, auto targetDone) {
+            std::vector<Worker> workers;
+            for (const PreparedScheme& scheme : prepared)
+                workers.emplace_back(scheme, oldestFirst);
+            std::vector<FilterRun> runs(eachTarget ? workers.size() : 0);
+            for (std::size_t i = begin; i < end && !stop; ++i) {
+                for (std::size_t k = 0; k < workers.size(); ++k)
+                    out[k].draws[i] =
+                        workers[k].run(places[i], switchedOff, eachTarget ? &runs[k] : nullptr);
+                if (eachTarget)
+                    eachTarget(i, runs);
+                targetDone();
+            }
+        });
+    for (std::size_t k = 0; k < out.size(); ++k) {
+        Backtest& b = out[k];
+        if (!finished) {
+            b.cancelled = true;
+            b.draws.clear();
+            continue;
+        }
+        b.summary = summarize(b.draws, prizePerBet);
+        b.units = unitsOf(prepared[k].plan, b.draws);
+    }
+    return out;
 }
 
 } // namespace
@@ -217,80 +340,41 @@ QString prizeError(int prizePerBet) {
     return tools::betPlanFieldError(tools::BetPlanField::Prize, prizePerBet);
 }
 
+BacktestSummary summarize(const std::vector<BacktestDraw>& draws, int prizePerBet) {
+    BacktestSummary s;
+    s.tested = static_cast<int>(draws.size());
+    if (draws.empty())
+        return s;
+    s.fewestResults = draws.front().results;
+    s.mostResults = draws.front().results;
+    long long total = 0;
+    for (const BacktestDraw& d : draws) {
+        s.hits += d.hit;
+        total += d.results;
+        s.fewestResults = std::min(s.fewestResults, d.results);
+        s.mostResults = std::max(s.mostResults, d.results);
+    }
+    s.meanResults = static_cast<double>(total) / s.tested;
+    s.cost = total * tools::kBetPrice;
+    s.prize = static_cast<long long>(s.hits) * prizePerBet;
+    return s;
+}
+
+std::vector<Backtest> runBacktests(const std::vector<FilterState>& schemes,
+                                   std::span<const store::Draw> newestFirst,
+                                   const std::vector<store::Draw>& targets, int prizePerBet,
+                                   const BacktestProgress& progress, int threads,
+                                   const TargetRuns& eachTarget) {
+    return runSchemes(schemes, newestFirst, targets, prizePerBet, progress, threads,
+                      SwitchedOff::Skip, eachTarget);
+}
+
 Backtest runBacktest(const FilterState& scheme, std::span<const store::Draw> newestFirst,
                      const std::vector<store::Draw>& targets, int prizePerBet,
-                     const BacktestProgress& progress, int threads) {
-    Backtest out;
-    FilterRequest request;
-    request.state = scheme;
-    out.refusal = refusalOf(request);
-    if (!out.refusal.isEmpty())
-        return out;
-    // The history checks are compiled with empty windows and fed per target.
-    const FilterPlan plan = compileFilter(scheme);
-    const std::vector<HistoryCheck> history = historyChecks(plan, scheme);
-    const std::vector<store::Draw> oldestFirst(newestFirst.rbegin(), newestFirst.rend());
-    std::vector<std::size_t> positions;
-    for (const store::Draw& t : targets) {
-        const auto at =
-            std::lower_bound(oldestFirst.begin(), oldestFirst.end(), t.period,
-                             [](const store::Draw& d, int period) { return d.period < period; });
-        if (at != oldestFirst.end() && at->period == t.period)
-            positions.push_back(static_cast<std::size_t>(at - oldestFirst.begin()));
-    }
-    std::sort(positions.begin(), positions.end());
-    out.draws.resize(positions.size());
-
-    const std::size_t workers = std::min<std::size_t>(
-        positions.size(), threads > 0 ? static_cast<std::size_t>(threads)
-                                      : std::max(1u, std::thread::hardware_concurrency()));
-    std::atomic<std::size_t> done = 0;
-    std::atomic<bool> stop = false;
-    std::mutex mutex;
-    std::condition_variable progressed;
-    std::vector<std::thread> pool;
-    for (std::size_t w = 0; w < workers; ++w)
-        pool.emplace_back([&, w] {
-            // Contiguous targets, so the windows move by a draw or a few.
-            const std::size_t begin = positions.size() * w / workers;
-            const std::size_t end = positions.size() * (w + 1) / workers;
-            Worker worker(plan, history, oldestFirst);
-            for (std::size_t i = begin; i < end && !stop; ++i) {
-                out.draws[i] = worker.run(positions[i]);
-                ++done;
-                progressed.notify_one();
-            }
-        });
-    std::size_t reported = 0;
-    while (done < positions.size()) {
-        {
-            std::unique_lock lock(mutex);
-            progressed.wait_for(lock, std::chrono::milliseconds(50));
-        }
-        const std::size_t now = done;
-        if (progress && now != reported && now < positions.size()) {
-            reported = now;
-            if (!progress(static_cast<int>(now * 100 / positions.size()))) {
-                stop = true;
-                break;
-            }
-        }
-    }
-    for (std::thread& t : pool)
-        t.join();
-    if (stop) {
-        out.cancelled = true;
-        out.draws.clear();
-        return out;
-    }
-    if (progress && !progress(100)) {
-        out.cancelled = true;
-        out.draws.clear();
-        return out;
-    }
-    out.summary = summaryOf(out.draws, prizePerBet);
-    out.units = unitsOf(plan, out.draws);
-    return out;
+                     const BacktestProgress& progress, int threads, SwitchedOff switchedOff) {
+    return runSchemes({scheme}, newestFirst, targets, prizePerBet, progress, threads, switchedOff,
+                      {})
+        .front();
 }
 
 analysis::Table backtestDrawsTable(const Backtest& backtest) {

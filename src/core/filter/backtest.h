@@ -52,6 +52,11 @@ struct BacktestDraw {
     QStringList rejectedBy;       // the rejecting units it failed
     QStringList toleratedFailed;  // the tolerant units it failed
     std::vector<bool> unitPasses; // per check of the plan: whether the drawn number passed it
+    // With each check of the plan switched off in turn (counted on request, for what each
+    // condition costs): the count the run would list, and whether the drawn number would be
+    // among them.
+    std::vector<int> resultsWithout;
+    std::vector<bool> hitWithout;
 
     // Why it was not listed, or its tolerated failures, as one text.
     QString verdict() const;
@@ -91,11 +96,30 @@ struct Backtest {
 // Percentages of the targets done; false cancels.
 using BacktestProgress = std::function<bool(int percent)>;
 
+// Whether a backtest also counts every draw with each unit switched off.
+enum class SwitchedOff { Skip, Count };
+
 // Runs the scheme before each target. `newestFirst` is the whole store; `targets` come from
 // backtestTargets. A refusal of the scheme (a class set missing) is returned in `refusal`.
 Backtest runBacktest(const FilterState& scheme, std::span<const store::Draw> newestFirst,
                      const std::vector<store::Draw>& targets, int prizePerBet,
-                     const BacktestProgress& progress = {}, int threads = 0);
+                     const BacktestProgress& progress = {}, int threads = 0,
+                     SwitchedOff switchedOff = SwitchedOff::Skip);
+
+// What a backtest of several schemes hands over for each target, on the thread that ran it:
+// the target's place among the tested draws (oldest first) and every scheme's run of it.
+using TargetRuns = std::function<void(std::size_t target, std::span<const FilterRun> runs)>;
+
+// Several schemes before the same targets in one pass, each backtest what runBacktest gives
+// for its scheme. When a scheme is refused nothing runs, and its backtest holds the refusal.
+std::vector<Backtest> runBacktests(const std::vector<FilterState>& schemes,
+                                   std::span<const store::Draw> newestFirst,
+                                   const std::vector<store::Draw>& targets, int prizePerBet,
+                                   const BacktestProgress& progress = {}, int threads = 0,
+                                   const TargetRuns& eachTarget = {});
+
+// The summary of tested draws: their result counts and hits.
+BacktestSummary summarize(const std::vector<BacktestDraw>& draws, int prizePerBet);
 
 // How often the drawn number passed the unit, as a percentage ("90.00%").
 QString passRateText(const BacktestUnit& unit);

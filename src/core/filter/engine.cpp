@@ -1,9 +1,9 @@
 #include "core/filter/engine.h"
 
+#include "core/filter/failure_counts.h"
 #include "core/filter/position_pads.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace pentad::filter {
 
@@ -66,77 +66,6 @@ class ProgressSteps {
     const FilterProgress& progress_;
     int last_ = -1;
 };
-
-// The tolerated failures of a block's numbers, bit-sliced: plane k holds bit k of every
-// number's count, so one word adds a failure to 64 numbers at once.
-class FailureCounts {
-  public:
-    explicit FailureCounts(int most)
-        : planes_(std::max(1, static_cast<int>(std::bit_width(static_cast<unsigned>(most))))) {}
-
-    void clear() {
-        for (int k = 0; k < planes_; ++k)
-            planes_of(k).fill(Hundred{});
-    }
-
-    // Adds `units` to the count of every number in `fails` (of the block's hundred h).
-    void add(int h, Hundred fails, int units) {
-        Hundred carry;
-        for (int k = 0; k < planes_; ++k) {
-            const Hundred bit = (units >> k) & 1 ? fails : Hundred{};
-            Hundred& plane = planes_of(k)[static_cast<std::size_t>(h)];
-            const Hundred sum = plane ^ bit ^ carry;
-            carry = (plane & bit) | (plane & carry) | (bit & carry);
-            plane = sum;
-            if (!carry.any() && (units >> (k + 1)) == 0)
-                break;
-        }
-    }
-
-    int at(int h, int ending) const {
-        int count = 0;
-        for (int k = 0; k < planes_; ++k)
-            count |= static_cast<int>(plane(k, h).test(ending)) << k;
-        return count;
-    }
-
-    // Calls f(count, numbers) for the numbers of `among` (in the block's hundred h) grouped
-    // by their count: the planes split them from the highest bit down, so the cost follows
-    // the counts that occur, not the counts there could be.
-    template <class F> void byCount(int h, Hundred among, F f) const {
-        split(h, among, planes_ - 1, 0, f);
-    }
-
-    // Whether no number of the block's hundred h has a failure.
-    bool none(int h) const {
-        for (int k = 0; k < planes_; ++k)
-            if (plane(k, h).any())
-                return false;
-        return true;
-    }
-
-  private:
-    template <class F> void split(int h, Hundred among, int k, int count, F& f) const {
-        if (!among.any())
-            return;
-        if (k < 0)
-            return f(count, among);
-        split(h, among & plane(k, h), k - 1, count | 1 << k, f);
-        split(h, among & ~plane(k, h), k - 1, count, f);
-    }
-
-    HundredBlock& planes_of(int k) { return counts_[static_cast<std::size_t>(k)]; }
-    const Hundred& plane(int k, int h) const {
-        return counts_[static_cast<std::size_t>(k)][static_cast<std::size_t>(h)];
-    }
-
-    int planes_;
-    std::array<HundredBlock, 32> counts_{};
-};
-
-bool anyOf(const HundredBlock& bits) {
-    return std::any_of(bits.begin(), bits.end(), [](const Hundred& h) { return h.any(); });
-}
 
 // The survivors the vote keeps, one list per number of tolerated failures, each in number
 // order as the blocks come.
@@ -227,10 +156,13 @@ int tolerantUnits(const FilterPlan& plan) {
 }
 
 VoteRange voteRange(const FilterPlan& plan) {
-    const int most = tolerantUnits(plan);
+    return voteRange(plan, tolerantUnits(plan));
+}
+
+VoteRange voteRange(const FilterPlan& plan, int tolerant) {
     if (!plan.voteOn)
-        return {0, most};
-    return {plan.voteMin, std::min(most, plan.voteMax)};
+        return {0, tolerant};
+    return {plan.voteMin, std::min(tolerant, plan.voteMax)};
 }
 
 FilterRun runFilter(const FilterPlan& plan, const FilterProgress& progress) {

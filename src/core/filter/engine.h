@@ -110,6 +110,8 @@ struct VoteRange {
     bool contains(int failures) const { return failures >= low && failures <= high; }
 };
 VoteRange voteRange(const FilterPlan& plan);
+// The same range when the tolerant checks hold `tolerant` units (one of them switched off).
+VoteRange voteRange(const FilterPlan& plan, int tolerant);
 
 // All vote units of the tolerant checks.
 int tolerantUnits(const FilterPlan& plan);

@@ -160,6 +160,13 @@ inline constexpr int kHundredsPerBlock = kBlockSize / 100;
 // The bits of one block of 1,000 numbers.
 using HundredBlock = std::array<Hundred, kHundredsPerBlock>;
 
+inline bool anyOf(const HundredBlock& bits) {
+    for (const Hundred& h : bits)
+        if (h.any())
+            return true;
+    return false;
+}
+
 // Any set of the numbers 0..99999 (16 KB).
 class NumberSet {
   public:

@@ -6,9 +6,7 @@ namespace pentad::tools {
 
 namespace {
 
-constexpr long long kStakeLimit = 8000000;
 constexpr long long kMultipleLimit = 1000000;
-constexpr long long kBetPrice = 2;
 
 float yieldOf(long long prize, long long stake) {
     return static_cast<float>(static_cast<double>(prize - stake) / static_cast<double>(stake));
@@ -39,36 +37,44 @@ QString betPlanFieldError(BetPlanField field, int value) {
     return range.contains(value) ? QString() : rangeHint(QString::fromUtf8(name), range);
 }
 
+std::optional<PeriodMultiple> periodMultiple(long long from, long long stakePerMultiple,
+                                             long long staked, int prize, int percent,
+                                             long long stakeLimit) {
+    const float wanted = target(percent);
+    for (long long multiple = from;; ++multiple) {
+        const long long spent = multiple * stakePerMultiple + staked;
+        if (spent > stakeLimit)
+            return std::nullopt;
+        if (const float yield = yieldOf(multiple * prize, spent); yield >= wanted)
+            return PeriodMultiple{multiple, yield};
+    }
+}
+
 BetPlan computeBetPlan(const BetPlanInput& input) {
     BetPlan plan;
     long long multiple = input.startMultiple;
     const long long stakePerMultiple = kBetPrice * input.bets;
-    float wanted = target(input.percent);
-    if (yieldOf(multiple * input.prize, multiple * stakePerMultiple) < wanted) {
+    if (yieldOf(multiple * input.prize, multiple * stakePerMultiple) < target(input.percent)) {
         plan.end = BetPlanEnd::Infeasible;
         return plan;
     }
     long long cumulative = 0;
     const int firstHalf = (input.periods + 1) / 2;
     for (int period = 1; period <= input.periods; ++period) {
-        if (input.secondHalfPercent && period > firstHalf)
-            wanted = target(*input.secondHalfPercent);
+        const int percent = input.secondHalfPercent && period > firstHalf ? *input.secondHalfPercent
+                                                                          : input.percent;
         // The multiple never goes down: raise it until a win now pays the yield.
-        float yield = 0;
-        for (;; ++multiple) {
-            const long long spent = multiple * stakePerMultiple + cumulative;
-            if (spent > kStakeLimit) {
-                plan.end = BetPlanEnd::OverLimit;
-                return plan;
-            }
-            yield = yieldOf(multiple * input.prize, spent);
-            if (yield >= wanted)
-                break;
+        const auto found = periodMultiple(multiple, stakePerMultiple, cumulative, input.prize,
+                                          percent, kStakeLimit);
+        if (!found) {
+            plan.end = BetPlanEnd::OverLimit;
+            return plan;
         }
+        multiple = found->multiple;
         cumulative += multiple * stakePerMultiple;
         const long long prize = multiple * input.prize;
         plan.rows.push_back({period, multiple, multiple * stakePerMultiple, cumulative, prize,
-                             prize - cumulative, yield});
+                             prize - cumulative, found->yield});
         if (multiple > kMultipleLimit) {
             plan.end = BetPlanEnd::OverLimit;
             return plan;

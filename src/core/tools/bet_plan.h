@@ -21,6 +21,8 @@ struct IntRange {
 
 // "NAME应为 MIN 到 MAX。", what is said of a value outside the range.
 QString rangeHint(const QString& name, IntRange range);
+// The price of one bet in yuan.
+inline constexpr long long kBetPrice = 2;
 
 inline constexpr IntRange kPeriodsRange{0, 999}; // three digits
 inline constexpr IntRange kBetsRange{1, 10000};
@@ -67,6 +69,22 @@ struct BetPlan {
 };
 
 BetPlan computeBetPlan(const BetPlanInput& input);
+
+// The cumulative stake a plan may reach: 8,000,000 yuan.
+inline constexpr long long kStakeLimit = 8000000;
+
+struct PeriodMultiple {
+    long long multiple = 0;
+    float yield = 0;
+};
+
+// The multiple a period is played at: the lowest from `from` up at which a win in the period
+// returns `percent` % on everything staked (`staked` before the period, and the multiple
+// times `stakePerMultiple` in it), in the plan's arithmetic; nothing when that total would
+// pass `stakeLimit` first.
+std::optional<PeriodMultiple> periodMultiple(long long from, long long stakePerMultiple,
+                                             long long staked, int prize, int percent,
+                                             long long stakeLimit);
 
 // What to tell the user about the end; empty for a complete plan.
 QString betPlanMessage(BetPlanEnd end);
