@@ -2,6 +2,7 @@
 #include "core/app/draw_sources.h"
 #include "core/store/download_answer.h"
 #include "core/store/draw_store.h"
+#include "core/text/excerpt.h"
 #include "core/text/gbk.h"
 #include "store_fixture.h"
 
@@ -104,6 +105,16 @@ class TestDownloadAnswer : public QObject {
         QVERIFY(!hasAnswerMarker(answerText("<html><body>服务器正忙</body></html>")));
         QVERIFY(!hasAnswerMarker(answerText("期号\n青禾巧选排列5导入数据-1.63")));
         QCOMPARE(answerText("plain\r\ntext"), QStringLiteral("plain\r\ntext"));
+    }
+
+    void aLongRefusedLineIsQuotedShort() {
+        const QString line = "1 2013202 4 0 7 1 9" + QString(1 << 20, u'9');
+        const DownloadAnswer answer = parseServiceAnswer(kHead + line);
+        QCOMPARE(answer.parsed.rejected.size(), std::size_t(1));
+        const QString reason = answer.parsed.rejected[0].reason;
+        QVERIFY2(reason.startsWith("“" + line.left(text::kExcerptChars) + "…”应为"),
+                 qPrintable(reason.left(200)));
+        QVERIFY(reason.size() < 2 * text::kExcerptChars);
     }
 
     void storingAnAnswer_data() {

@@ -1,8 +1,10 @@
 // The download answers: any bytes, read as a service's page or as the text feed, give valid,
-// distinct draws newer than the newest stored, numbered rejections, and texts for the user.
+// distinct draws newer than the newest stored, numbered rejections quoting little of a line,
+// and texts for the user.
 #include "fuzz_check.h"
 
 #include "core/store/download_answer.h"
+#include "core/text/excerpt.h"
 
 #include <set>
 
@@ -24,6 +26,7 @@ void checkAnswer(const store::DownloadAnswer& answer, std::optional<int> newestS
     int previous = 0;
     for (const store::RejectedLine& rejected : answer.parsed.rejected) {
         fuzzCheck(rejected.line > previous && !rejected.reason.isEmpty(), "rejections in order");
+        fuzzCheck(rejected.reason.size() < 2 * text::kExcerptChars, "a reason quoting little");
         previous = rejected.line;
     }
     fuzzCheck(answer.older >= 0, "a count of older periods");

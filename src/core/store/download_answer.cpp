@@ -1,6 +1,7 @@
 #include "core/store/download_answer.h"
 
 #include "core/store/draw_store.h"
+#include "core/text/excerpt.h"
 #include "core/text/gbk.h"
 
 #include <QRegularExpression>
@@ -54,7 +55,8 @@ LineReading readServiceLine(int line, const QString& text) {
     if (!compact.startsWith(QLatin1Char('1')))
         return {};
     if (compact.size() != 13 || !allDigits(compact))
-        return QStringLiteral("“%1”应为“1”、七位期号和五个数字，共 13 位数字").arg(text.trimmed());
+        return QStringLiteral("“%1”应为“1”、七位期号和五个数字，共 13 位数字")
+            .arg(text::excerpt(text.trimmed()));
     const int period = compact.mid(1, 7).toInt();
     if (!isValidPeriod(period))
         return QStringLiteral("期号 %1 不是有效的期号").arg(compact.mid(1, 7));
