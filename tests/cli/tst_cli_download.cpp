@@ -56,6 +56,11 @@ class TestCliDownload : public QObject {
         QTest::newRow("marker never arrives") << QStringList{"--url", "BASE", "--timeout", "1"}
                                               << "nomarker" << 1 << "连接服务器失败，请稍后重试。"
                                               << "2013201,1,2,3,4,5";
+        for (const char* seconds : {"0", "601", "2147484", "4294968", "-5", "16s"})
+            QTest::addRow("time limit %s", seconds)
+                << QStringList{"--url", "BASE", "--timeout", seconds} << "good" << 2
+                << QStringLiteral("--timeout 的值“%1”应为 1 到 600 的秒数。").arg(seconds)
+                << "2013201,1,2,3,4,5";
         QTest::newRow("unknown server")
             << QStringList{"--server", "3"} << "good" << 2 << "用法：pentad-cli download"
             << "2013201,1,2,3,4,5";
