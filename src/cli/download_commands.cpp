@@ -75,7 +75,7 @@ int runDownload(CliContext& context) {
     context.out << "下载：" << download.request() << Qt::endl;
     const auto outcome = fetch(download, seconds);
     if (!outcome) {
-        context.err << "连接服务器失败，请稍后重试。" << Qt::endl;
+        context.err << net::connectionFailed() << Qt::endl;
         return kExitFailed;
     }
     if (const auto notice = store::versionNotice(outcome->offeredVersion, product::kVersion))
