@@ -169,6 +169,20 @@ class TestDataDownDialog : public QObject {
         QCOMPARE(*f.store.newestPeriod(), 2013201);
     }
 
+    void aRefusedConnectionEndsTheWaitAtOnce() {
+        LocalHttpServer server(downloadAnswers());
+        DialogFixture f(server, "good");
+        QVERIFY(f.settings.setDrawSourceAddress(app::DrawSource::Server1,
+                                                LocalHttpServer::closedAddress()));
+        f.start();
+        QTRY_COMPARE(f.status().text(), QStringLiteral("下载数据")); // no tick has passed
+        const QStringList messages = Prompt::script::takeMessages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].startsWith("连接服务器失败，请稍后重试。原因：服务器拒绝连接"),
+                 qPrintable(messages[0]));
+        QCOMPARE(*f.store.newestPeriod(), 2013201);
+    }
+
     void cancelDuringADownloadEndsIt() {
         LocalHttpServer server(downloadAnswers());
         DialogFixture f(server, "slow");

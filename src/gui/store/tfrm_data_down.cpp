@@ -81,7 +81,7 @@ void TfrmDataDown::Timer1Timer() {
     }
     if (ticks_ >= kTimeLimitTicks) {
         backToIdle();
-        Prompt::info(this, QStringLiteral("连接服务器失败，请稍后重试。"));
+        Prompt::info(this, net::connectionFailed());
     }
 }
 
