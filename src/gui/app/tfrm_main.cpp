@@ -10,6 +10,8 @@
 #include "gui/store/period_selectors.h"
 #include "gui/widgets/prompt.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
@@ -149,6 +151,8 @@ void TfrmMain::showPanel(app::PanelCode code) {
     Panel& shown = panel(code);
     views_->setCurrentWidget(&shown);
     context_->setCurrentPanel(code);
+    if (QAbstractButton* button = panelButtons_->button(static_cast<int>(code)))
+        button->setChecked(true);
     if (!row->keepsRangeText)
         setStatusRangeText(QString());
     if (shown.viewCodes().empty())
