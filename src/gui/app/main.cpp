@@ -12,6 +12,7 @@
 
 int main(int argc, char* argv[]) {
     pentad::app::keepLargeBlocksForReuse();
+    pentad::gui::useChineseFormats();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pentad"));
     QApplication::setApplicationDisplayName(pentad::product::kTitle);
