@@ -474,15 +474,15 @@ class TestFilterPanel : public QObject {
         QVERIFY(find<QCheckBox>(w, "chkLiveCount")->isChecked());
         auto* live = find<QLabel>(w, "labLiveCount");
         QSignalSpy counts(&w.liveCount(), &LiveCount::counted);
-        QTRY_COMPARE(live->text(), QStringLiteral("实时：100,000 注"));
+        QTRY_COMPARE(live->text(), QStringLiteral("实时：100000 注"));
         find<QLineEdit>(w, "txtSW")->setText(QStringLiteral("12"));
         w.liveCount().flush(); // this run is outdated by the next change at once
         find<QLineEdit>(w, "txtSQ")->setText(QStringLiteral("1"));
-        QTRY_COMPARE(live->text(), QStringLiteral("实时：2,000 注"));
+        QTRY_COMPARE(live->text(), QStringLiteral("实时：2000 注"));
         QTest::qWait(100);
-        QCOMPARE(counts.last().at(0).toString(), QStringLiteral("实时：2,000 注"));
+        QCOMPARE(counts.last().at(0).toString(), QStringLiteral("实时：2000 注"));
         for (const QList<QVariant>& count : counts)
-            QVERIFY(count.at(0).toString() != QStringLiteral("实时：20,000 注"));
+            QVERIFY(count.at(0).toString() != QStringLiteral("实时：20000 注"));
         QCOMPARE(find<QTableView>(w, "tsGDSelectResult")->model()->rowCount(), 0);
         QCOMPARE(count(w), QStringLiteral("0"));
         find<QCheckBox>(w, "chkLiveCount")->setChecked(false);

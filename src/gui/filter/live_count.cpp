@@ -3,7 +3,6 @@
 #include "core/filter/skipped_entries.h"
 
 #include <QFutureWatcher>
-#include <QLocale>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace pentad::gui {
@@ -20,8 +19,8 @@ struct LiveRun {
 } // namespace
 
 QString liveCountText(qsizetype count, bool skipsEntries) {
-    const QString text = QStringLiteral("实时：%1 注")
-                             .arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(count));
+    // Counts are written as plain digits everywhere, as 过滤结果 and the printouts write them.
+    const QString text = QStringLiteral("实时：%1 注").arg(count);
     return skipsEntries ? text + QStringLiteral("（有无法识别的条目）") : text;
 }
 
