@@ -146,8 +146,7 @@ QString TfrmMain::statusText(int panel) const {
 }
 
 void TfrmMain::showPanel(app::PanelCode code) {
-    const auto row = std::find_if(panelTable().begin(), panelTable().end(),
-                                  [code](const PanelRow& r) { return r.code == code; });
+    const PanelRow* row = &panelRow(code);
     Panel& shown = panel(code);
     views_->setCurrentWidget(&shown);
     context_->setCurrentPanel(code);

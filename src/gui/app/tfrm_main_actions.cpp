@@ -4,6 +4,7 @@
 #include "core/store/draw_import.h"
 #include "gui/app/about_box.h"
 #include "gui/app/first_start.h"
+#include "gui/app/panel_table.h"
 #include "gui/app/tfrm_main.h"
 #include "gui/app/tfrm_set.h"
 #include "gui/panels/panel.h"
@@ -69,12 +70,17 @@ void TfrmMain::mnuSaveClick() {
     savePanel(this, panel(currentPanel()));
 }
 
+// The panel's name on the toolbar, for the name of a printout's file.
+static QString panelCaption(app::PanelCode code) {
+    return QString::fromUtf8(panelRow(code).button.caption);
+}
+
 void TfrmMain::mnuPrintNowClick() {
-    printPanel(this, panel(currentPanel()), PrintScope::VisibleArea);
+    printPanel(this, panel(currentPanel()), PrintScope::VisibleArea, panelCaption(currentPanel()));
 }
 
 void TfrmMain::mnuPrintAllClick() {
-    printPanel(this, panel(currentPanel()), PrintScope::AllRecords);
+    printPanel(this, panel(currentPanel()), PrintScope::AllRecords, panelCaption(currentPanel()));
 }
 
 void TfrmMain::mnuJiaoClick() {
