@@ -3,6 +3,7 @@
 #include "core/analysis/table.h"
 
 #include <QString>
+class QDate;
 class QImage;
 class QWidget;
 
@@ -22,7 +23,5 @@ void previewPicture(QWidget* parent, const QImage& picture, const QString& title
 // "走势分析_和值走势_20261213.pdf": the panel, the view and the day, without the characters a
 // file name cannot hold.
 QString printFileName(const QString& panel, const QString& view, const QDate& day);
-
-class QDate;
 
 } // namespace pentad::gui
