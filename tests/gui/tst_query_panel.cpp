@@ -92,8 +92,8 @@ class TestQueryPanel : public QObject {
         QTest::keyClicks(from, "10");
         QCOMPARE(from->currentText(), QStringLiteral("2013010"));
         QTest::qWait(QApplication::keyboardInputInterval() * 3 + 50);
-        QTest::keyClicks(from, "99"); // nothing named: the choice stays
-        QCOMPARE(from->currentText(), QStringLiteral("2013010"));
+        QTest::keyClicks(from, "008"); // part of a period
+        QCOMPARE(from->currentText(), QStringLiteral("2013008"));
     }
 
     // At the smallest window the summary scrolls; the conditions and the period selectors

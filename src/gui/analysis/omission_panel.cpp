@@ -56,7 +56,7 @@ QWidget* OmissionPanel::makeSettingsColumn() {
     radios_ = new ViewRadioPages(code(), QStringLiteral("pnYLRDO"), pageYL,
                                  [this](int view) { buildView(view); });
     layout->addWidget(pageYL, 1);
-    auto* note = new QLabel(QStringLiteral("注：单击列标题或表格区右键排序"), column);
+    auto* note = new QLabel(QStringLiteral("注：单击列标题排序，\n或在表格区右键排序"), column);
     note->setObjectName(QStringLiteral("labYLSort"));
     note->setWordWrap(true);
     layout->addWidget(note);

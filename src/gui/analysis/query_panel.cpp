@@ -117,8 +117,7 @@ QWidget* QueryPanel::makeSettings() {
 
     auto* periods = new QGroupBox(QStringLiteral(" 期号设置 "), box);
     auto* periodColumn = new QVBoxLayout(periods);
-    periodColumn->addWidget(
-        context().selectors().makeBar(store::RangePair::Query, periods, Qt::Vertical));
+    periodColumn->addWidget(context().selectors().makeBar(store::RangePair::Query, periods));
     column->addWidget(periods);
 
     auto* cmdCX = named(new QPushButton(QStringLiteral("查  询"), box), QStringLiteral("cmdCX"));

@@ -37,6 +37,7 @@ void preview(QWidget* parent, const QString& title, const QString& fileName,
             !lastPdfFolder().isEmpty()
                 ? lastPdfFolder()
                 : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QDir().mkpath(folder); // a new user may have no documents folder yet
         printer.setOutputFileName(QDir(folder).filePath(name));
     }
     QPrintPreviewDialog dialog(&printer, parent);
