@@ -18,6 +18,7 @@ bool namesTheDraw(const QVariant& heading) {
 
 FrozenGrid::FrozenGrid(QWidget* parent) : QTableView(parent), overlay_(new QTableView(this)) {
     overlay_->setFocusPolicy(Qt::NoFocus);
+    overlay_->setFrameShape(QFrame::NoFrame); // it lies inside the grid's own frame
     overlay_->verticalHeader()->hide();
     overlay_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     overlay_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
