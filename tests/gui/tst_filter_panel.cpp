@@ -156,7 +156,7 @@ class TestFilterPanel : public QObject {
         // Other entries it cannot read are asked about as they are; until then the live
         // count goes without them and says so.
         field->setText(QStringLiteral("54321|20,21;|5"));
-        QTRY_COMPARE(live->text(), counted + QStringLiteral("（有无法识别的条目）"));
+        QTRY_COMPARE(live->text(), counted + QStringLiteral("\n（有无法识别的条目）"));
         Prompt::script::queueAnswer(true);
         click(w, "cmdSelect");
         QCOMPARE(Prompt::script::takeMessages(),

@@ -139,7 +139,6 @@ void FilterPanel::buildLiveCount(QGridLayout* counts, QWidget* box) {
     labLiveCount_ = new QLabel(box);
     labLiveCount_->setObjectName(QStringLiteral("labLiveCount"));
     labLiveCount_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    labLiveCount_->setWordWrap(true); // the note on skipped entries takes a second line
     counts->addWidget(chkLiveCount_, 0, 0, 1, 3);
     counts->addWidget(labLiveCount_, 1, 0, 1, 3);
 

@@ -21,7 +21,8 @@ struct LiveRun {
 QString liveCountText(qsizetype count, bool skipsEntries) {
     // Counts are written as plain digits everywhere, as 过滤结果 and the printouts write them.
     const QString text = QStringLiteral("实时：%1 注").arg(count);
-    return skipsEntries ? text + QStringLiteral("（有无法识别的条目）") : text;
+    // The note goes on a line of its own: the result column is narrow.
+    return skipsEntries ? text + QStringLiteral("\n（有无法识别的条目）") : text;
 }
 
 LiveCount::LiveCount(RequestMaker request, QObject* parent)

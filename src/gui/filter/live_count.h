@@ -46,7 +46,7 @@ class LiveCount : public QObject {
     std::shared_ptr<std::atomic<int>> generation_ = std::make_shared<std::atomic<int>>(0);
 };
 
-// "实时：12345 注", and "（有无法识别的条目）" after it while a field holds entries the run
+// "实时：12345 注", and under it "（有无法识别的条目）" while a field holds entries the run
 // skips, as 投注 would ask about.
 QString liveCountText(qsizetype count, bool skipsEntries = false);
 
