@@ -70,6 +70,12 @@ void DrawDownload::setPacing(int retryMs, int requestTimeoutMs) {
 bool DrawDownload::start(app::DrawSource source, const QString& address, QString* error) {
     abort();
     source_ = source;
+    if (address.isEmpty()) { // an empty address turns its source off
+        if (error)
+            *error = QStringLiteral("%1没有下载地址，已停用；请在“软件设置”中填写。")
+                         .arg(app::sourceCaption(source));
+        return false;
+    }
     request_ = app::requestAddress(source, address, store_.newestPeriod());
     const QUrl url(request_, QUrl::StrictMode);
     if (!url.isValid() ||

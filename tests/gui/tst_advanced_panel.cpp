@@ -9,6 +9,7 @@
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +34,33 @@ class TestAdvancedPanel : public QObject {
     void initTestCase() {
         Prompt::script::enable();
         QVERIFY(storeOfDraws(app::DataPaths(home_.path()).drawsFile, 120));
+    }
+
+    // Scrolled to its right end, the 52-column grid still shows 期号 and 奖号 at the left.
+    void theWideGridKeepsThePeriodInSight() {
+        fixture::PanelHarness<AdvancedPanel> h(home_.path());
+        h.panel->resize(790, 440);
+        h.panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(h.panel.get()));
+        h.panel->buildView(111);
+        QApplication::processEvents();
+        auto* grid = find<QTableView>(*h.panel, "tsADGD");
+        auto* frozen = find<QTableView>(*h.panel, "tsADGDFrozen");
+        grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+        grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+        QApplication::processEvents();
+        QVERIFY(grid->horizontalScrollBar()->value() > 0);
+        QVERIFY(grid->columnViewportPosition(0) < 0); // the grid itself scrolled them away
+        QVERIFY(frozen->isVisible());
+        QCOMPARE(frozen->width(), grid->columnWidth(0) + grid->columnWidth(1));
+        QCOMPARE(frozen->columnViewportPosition(0), 0);
+        QVERIFY(frozen->isColumnHidden(2) && !frozen->isColumnHidden(1));
+        QCOMPARE(frozen->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("奖号"));
+        // The frozen rows follow the vertical scrolling: the last draw is in sight in both.
+        const int last = grid->model()->rowCount() - 1;
+        QCOMPARE(frozen->rowAt(frozen->viewport()->height() - 2),
+                 grid->rowAt(grid->viewport()->height() - 2));
+        QCOMPARE(grid->rowAt(grid->viewport()->height() - 2), last);
     }
 
     void switchesViews() {

@@ -69,7 +69,7 @@ class TestDataDownDialog : public QObject {
         DialogFixture f(server, "good");
         QCOMPARE(f.dialog.windowTitle(), QStringLiteral("数据下载"));
         QCOMPARE(find<QLabel>(f.dialog, "Label1")->text(),
-                 QStringLiteral("数据服务器：(目前有两个服务器)"));
+                 QStringLiteral("数据来源：(两个服务器和一个文本数据源)"));
         auto* host = find<QComboBox>(f.dialog, "cmbDownHost");
         QCOMPARE(host->count(), 3);
         QCOMPARE(host->currentText(), QStringLiteral("服务器 1"));

@@ -69,6 +69,14 @@ bool AppSettings::setLiveCount(bool on, QString* error) {
     return setSwitch(ini_, kPSet, QStringLiteral("LiveCount"), on, error);
 }
 
+bool AppSettings::randomFromResults() const {
+    return isOn(ini_, kPSet, QStringLiteral("RandomFromResults"));
+}
+
+bool AppSettings::setRandomFromResults(bool on, QString* error) {
+    return setSwitch(ini_, kPSet, QStringLiteral("RandomFromResults"), on, error);
+}
+
 int AppSettings::filterPadsHeight() const {
     return ini_.intValue(kWindows, QStringLiteral("FilterPadsHeight"), -1);
 }

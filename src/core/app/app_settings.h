@@ -35,6 +35,10 @@ class AppSettings {
     bool liveCount() const;
     bool setLiveCount(bool on, QString* error = nullptr);
 
+    // 随机生成 picks from the filter results instead of all numbers; off unless "True".
+    bool randomFromResults() const;
+    bool setRandomFromResults(bool on, QString* error = nullptr);
+
     // The height of the bet filter's pad area above its pages; -1 lets the layout choose,
     // 0 is collapsed.
     int filterPadsHeight() const;

@@ -1,20 +1,20 @@
 #include "core/lab/money_replay.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace pentad::lab {
 
 QString replayRuleError(const ReplayRule& rule) {
-    tools::BetPlanInput asPlan;
-    asPlan.percent = rule.percent;
-    asPlan.startMultiple = rule.startMultiple;
-    asPlan.prize = rule.prize;
-    if (QString error = tools::betPlanInputError(asPlan); !error.isEmpty())
-        return error;
+    const std::pair<tools::BetPlanField, int> fields[] = {
+        {tools::BetPlanField::Percent, rule.percent},
+        {tools::BetPlanField::StartMultiple, rule.startMultiple},
+        {tools::BetPlanField::Prize, rule.prize}};
+    for (const auto& [field, value] : fields)
+        if (QString error = tools::betPlanFieldError(field, value); !error.isEmpty())
+            return error;
     if (!kReplayCapRange.contains(rule.cap))
-        return QStringLiteral("资金上限应为 %1 到 %2。")
-            .arg(kReplayCapRange.min)
-            .arg(kReplayCapRange.max);
+        return tools::rangeHint(QStringLiteral("资金上限"), kReplayCapRange);
     return {};
 }
 

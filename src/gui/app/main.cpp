@@ -14,6 +14,7 @@ int main(int argc, char* argv[]) {
     if (const auto exitCode = pentad::gui::answerInfoOption(argc, argv))
         return *exitCode;
     pentad::app::keepLargeBlocksForReuse();
+    pentad::gui::useChineseFormats();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pentad"));
     QApplication::setApplicationDisplayName(pentad::product::kTitle);

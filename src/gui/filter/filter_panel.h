@@ -116,6 +116,7 @@ class FilterPanel : public Panel {
     LiveCount* liveCount_ = nullptr;
     QSplitter* splitter_ = nullptr;
     QSpinBox* txtSRandomC_ = nullptr;
+    QCheckBox* chkSRandomResults_ = nullptr; // 从过滤结果中选
     std::unique_ptr<SettingDialogs> dialogs_;
     QAction* munOpenResult_ = nullptr;
     QAction* munSteps_ = nullptr;

@@ -40,6 +40,8 @@ struct TablePrint {
 };
 struct ChartPrint {
     const QWidget& chart;
+    const QWidget* legend = nullptr; // printed under the chart
+    QString title;                   // the view, for the name of the PDF file
 };
 using PrintTarget = std::variant<TablePrint, ChartPrint>;
 
