@@ -3,9 +3,8 @@
 #include "core/app/allocator_tuning.h"
 #include "core/app/data_home.h"
 #include "core/app/product.h"
+#include "gui/app/program_start.h"
 #include "gui/app/qt_texts.h"
-#include "gui/app/tfrm_flash.h"
-#include "gui/app/tfrm_main.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -27,15 +26,7 @@ int main(int argc, char* argv[]) {
     const pentad::app::DataPaths paths(
         pentad::app::resolveDataHome(QApplication::applicationDirPath(), homeOption));
 
-    auto* splash = new pentad::gui::TfrmFlash(QApplication::applicationDirPath() +
-                                              QStringLiteral("/Image/Flash.bmp"));
-    splash->show();
-    splash->repaint();
-    QApplication::processEvents();
-
-    pentad::gui::TfrmMain window(paths);
-    splash->startFade();
-    window.show();
-    splash->raise();
+    const pentad::gui::ProgramRun run =
+        pentad::gui::startProgram(paths, QApplication::applicationDirPath());
     return QApplication::exec();
 }
