@@ -54,6 +54,22 @@ class TestAppSettings : public QObject {
         QCOMPARE(settings.liveCount(), on);
     }
 
+    // A collapsed pad area counts only as the program stores a collapse, with its mark.
+    void padsHeightCollapsedOnlyWithItsMark() {
+        QTemporaryDir dir;
+        app::AppSettings settings(dir.filePath(QStringLiteral("Pentad.ini")));
+        QVERIFY(settings.ini().setIntValue(QStringLiteral("WindowsState"),
+                                           QStringLiteral("FilterPadsHeight"), 0));
+        QCOMPARE(settings.filterPadsHeight(), -1);
+        QVERIFY(settings.setFilterPadsHeight(0));
+        QCOMPARE(settings.filterPadsHeight(), 0);
+        QVERIFY(settings.setFilterPadsHeight(150));
+        QCOMPARE(settings.filterPadsHeight(), 150);
+        QCOMPARE(settings.ini().value(QStringLiteral("WindowsState"),
+                                      QStringLiteral("FilterPadsCollapsed"), {}),
+                 QStringLiteral("False"));
+    }
+
     void valuesAreKeptVerbatimAndWrittenAtOnce() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Pentad.ini"));
