@@ -272,6 +272,23 @@ class TestFilterPanel : public QObject {
         QCOMPARE(count(w), QStringLiteral("2"));
     }
 
+    // With the RTF filter chosen (the last save was a report), a name without extension
+    // still gets "txt" and the plain layout.
+    void aNameWithoutExtensionIsSavedAsText() {
+        QTemporaryDir home;
+        fixture::PanelHarness<FilterPanel> h(home.path());
+        FilterPanel& w = *h.panel;
+        QVERIFY(h.context.settings().setResultFileType(QStringLiteral("rtf")));
+        w.results().setBets({7, 12345});
+        Prompt::script::queueFileName(home.filePath("bets"));
+        click(w, "cmdSaveResult");
+        QVERIFY(!QFile::exists(home.filePath("bets.rtf")));
+        QFile saved(home.filePath("bets.txt"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("00007\r\n12345\r\n"));
+        QCOMPARE(h.context.settings().resultFileType(), QStringLiteral("txt"));
+    }
+
     void resultsAreReplacedOnlyWhenAsked() {
         QTemporaryDir home;
         fixture::PanelHarness<FilterPanel> h(home.path());

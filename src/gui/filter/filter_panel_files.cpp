@@ -90,8 +90,9 @@ void FilterPanel::cmdSaveResultClick() {
                                         context().paths().resultDir);
     if (path.isEmpty())
         return;
-    path = Prompt::withExtension(path, chosen == kReportFilter ? QStringLiteral("rtf")
-                                                               : QStringLiteral("txt"));
+    // The default extension is "txt" whichever filter is chosen; the name alone picks the
+    // layout.
+    path = Prompt::withExtension(path, QStringLiteral("txt"));
     if (!Prompt::confirmReplace(this, path))
         return;
     QString error;
