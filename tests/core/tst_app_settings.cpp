@@ -128,6 +128,12 @@ class TestAppSettings : public QObject {
                                 << QStringList{"import", "f"} << false;
         QTest::newRow("missing folder")
             << QStringList{"draws", "--home"} << "" << QStringList{"draws"} << true;
+        QTest::newRow("empty folder")
+            << QStringList{"--home", "", "draws"} << "" << QStringList{"draws"} << true;
+        QTest::newRow("blank folder")
+            << QStringList{"--home", "  ", "draws"} << "  " << QStringList{"draws"} << true;
+        QTest::newRow("empty joined")
+            << QStringList{"--home=", "draws"} << "" << QStringList{"draws"} << true;
     }
     void homeOption() {
         QFETCH(QStringList, args);

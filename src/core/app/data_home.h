@@ -11,7 +11,7 @@ namespace pentad::app {
 QString resolveDataHome(const QString& programDir, const QString& homeOption = QString());
 
 // Removes "--home DIR" (or "--home=DIR") from `args` and returns DIR, empty when absent.
-// Sets `error` when the option is given without a folder.
+// Sets `error` when the option is given without a folder or with a blank one.
 QString takeHomeOption(QStringList& args, QString* error);
 
 struct DataPaths {
