@@ -87,6 +87,11 @@ class TestDownloadAnswer : public QObject {
                                        << "";
         QTest::newRow("parts") << "青禾巧选排列5导入数据-1.63.1"
                                << "检测到新的程序版本：1.63.1 。请到主页下载。";
+        // Texts a number reader takes for a huge number are no version.
+        for (const char* notVersion : {"inf", "INF", "infinity", "nan", "1e3", "0x10", "+2", "2.",
+                                       ".5", "1..2", "٢٫٠", "2 0", "1234567.0"})
+            QTest::addRow("not a version: %s", notVersion)
+                << QStringLiteral("青禾巧选排列5导入数据-") + QString::fromUtf8(notVersion) << "";
     }
     void versionNotice() {
         QFETCH(QString, marker);

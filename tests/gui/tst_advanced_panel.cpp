@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace pentad;
 using namespace pentad::gui;
@@ -85,6 +86,41 @@ class TestAdvancedPanel : public QObject {
                  QStringLiteral("上期排5"));
         QCOMPARE(h.panel->tableToSave()->dialogTitle, QStringLiteral("保存高级分析表格"));
         QCOMPARE(h.panel->tableToSave()->table.rowCount(), 120);
+    }
+
+    // Switched to, the panel shows the newest draws at the bottom of its grid.
+    void opensOnTheNewestDraws() {
+        TfrmMain window{app::DataPaths(home_.path())};
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseClick(find<QToolButton>(window, "SBAdData"), Qt::LeftButton);
+        auto* grid = find<QTableView>(window, "tsADGD");
+        QCOMPARE(grid->model()->rowCount(), 120);
+        QVERIFY(grid->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(grid->verticalScrollBar()->value(), grid->verticalScrollBar()->maximum());
+        const QRect newest = grid->visualRect(grid->model()->index(119, 0));
+        QVERIFY(grid->viewport()->rect().contains(newest));
+    }
+
+    // A store without 2013001 leaves the start unchosen: the panel says so, as the basic
+    // panel does, and shows the view's headings over no rows.
+    void aStartNotChosenIsNamed() {
+        QTemporaryDir home;
+        {
+            store::DrawStore store;
+            QVERIFY(store.open(app::DataPaths(home.path()).drawsFile, nullptr));
+            QVERIFY(store.insert({store::makeDraw(2014001, 12345), store::makeDraw(2014002, 54321)},
+                                 nullptr));
+        }
+        fixture::PanelHarness<AdvancedPanel> h(home.path());
+        Prompt::script::takeMessages();
+        h.panel->buildView(111);
+        QCOMPARE(Prompt::script::takeMessages(), QStringList{"请先选择起始期号。"});
+        auto* grid = find<QTableView>(*h.panel, "tsADGD");
+        QCOMPARE(grid->model()->rowCount(), 0);
+        QCOMPARE(grid->model()->columnCount(), 52);
+        QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("期号"));
+        QCOMPARE(shownColumns(grid), 52);
     }
 
     void rebuildsOnARangeChange() {

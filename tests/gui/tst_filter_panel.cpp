@@ -1,6 +1,7 @@
 #include "filter_fixture.h"
 
 #include "core/store/draw_store.h"
+#include "core/text/line_file.h"
 #include "gui/filter/filter_panel.h"
 #include "gui/filter/live_count.h"
 #include "gui/filter/result_model.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -278,6 +280,23 @@ class TestFilterPanel : public QObject {
         QCOMPARE(count(w), QStringLiteral("2"));
     }
 
+    // With the RTF filter chosen (the last save was a report), a name without extension
+    // still gets "txt" and the plain layout.
+    void aNameWithoutExtensionIsSavedAsText() {
+        QTemporaryDir home;
+        fixture::PanelHarness<FilterPanel> h(home.path());
+        FilterPanel& w = *h.panel;
+        QVERIFY(h.context.settings().setResultFileType(QStringLiteral("rtf")));
+        w.results().setBets({7, 12345});
+        Prompt::script::queueFileName(home.filePath("bets"));
+        click(w, "cmdSaveResult");
+        QVERIFY(!QFile::exists(home.filePath("bets.rtf")));
+        QFile saved(home.filePath("bets.txt"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("00007\r\n12345\r\n"));
+        QCOMPARE(h.context.settings().resultFileType(), QStringLiteral("txt"));
+    }
+
     void resultsAreReplacedOnlyWhenAsked() {
         QTemporaryDir home;
         fixture::PanelHarness<FilterPanel> h(home.path());
@@ -446,20 +465,61 @@ class TestFilterPanel : public QObject {
         QCOMPARE(cell(w, 1), QStringLiteral("00004"));
     }
 
+    void theSplitIsKept_data() {
+        QTest::addColumn<int>("padsHeight");
+        QTest::newRow("pads collapsed") << 0;
+        QTest::newRow("pads lowered") << 260;
+    }
     void theSplitIsKept() {
+        QFETCH(int, padsHeight);
         QTemporaryDir home;
         {
             fixture::PanelHarness<FilterPanel> h(home.path());
-            h.panel->resize(800, 500);
+            h.panel->resize(800, 600);
             h.panel->show();
             QVERIFY(QTest::qWaitForWindowExposed(h.panel.get()));
             auto* split = find<QSplitter>(*h.panel, "splitSelect");
-            split->setSizes({0, 500}); // the pads collapsed
+            split->setSizes({padsHeight, QWIDGETSIZE_MAX});
+            QCOMPARE(split->sizes().constFirst(), padsHeight);
             h.panel->runEnds();
-            QCOMPARE(h.context.settings().filterPadsHeight(), 0);
+            QCOMPARE(h.context.settings().filterPadsHeight(), padsHeight);
         }
         fixture::PanelHarness<FilterPanel> reopened(home.path());
-        QCOMPARE(find<QSplitter>(*reopened.panel, "splitSelect")->sizes().constFirst(), 0);
+        reopened.panel->resize(800, 600);
+        reopened.panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(reopened.panel.get()));
+        QCOMPARE(find<QSplitter>(*reopened.panel, "splitSelect")->sizes().constFirst(), padsHeight);
+    }
+
+    // Only the player hides the pads: a run that never showed the panel keeps no height (its
+    // splitter has none), and a collapse stored without the player's mark (as such runs
+    // once wrote) is not restored.
+    void thePadsAreNeverHiddenUnasked_data() {
+        QTest::addColumn<QStringList>("settings");
+        QTest::newRow("a run that never showed the panel") << QStringList{};
+        QTest::newRow("a collapse an older run wrote")
+            << QStringList{"[WindowsState]", "FilterPadsHeight=0"};
+        QTest::newRow("a height below the pads' own")
+            << QStringList{"[WindowsState]", "FilterPadsHeight=5", "FilterPadsCollapsed=False"};
+    }
+    void thePadsAreNeverHiddenUnasked() {
+        QFETCH(QStringList, settings);
+        QTemporaryDir home;
+        const app::DataPaths paths(home.path());
+        QVERIFY(QDir().mkpath(paths.dataDir));
+        QVERIFY(text::writeGbkLines(paths.settingsFile, settings));
+        {
+            fixture::PanelHarness<FilterPanel> unseen(home.path());
+            unseen.panel->runEnds();
+        }
+        fixture::PanelHarness<FilterPanel> h(home.path());
+        h.panel->resize(800, 600);
+        h.panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(h.panel.get()));
+        auto* pads = find<QSplitter>(*h.panel, "splitSelect")->widget(0);
+        QVERIFY(pads->height() > 0);
+        QVERIFY(pads->height() >= pads->minimumSizeHint().height());
+        QVERIFY(find<QLineEdit>(*h.panel, "txtSG")->isVisible());
     }
 
     void tabCaptionsCountEnabledConditions() {

@@ -68,7 +68,17 @@ std::optional<RejectedLine> unreadDrawLine(const QString& text) {
     return std::nullopt;
 }
 
+// A version is written as numbers joined by dots ("1.63", "1.7", "1.63.1"); "inf", "1e3" or
+// "新版" name no version.
+bool isVersionText(const QString& text) {
+    static const QRegularExpression version(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,6}(\\.[0-9]{1,6}){0,3}")));
+    return version.match(text).hasMatch();
+}
+
 bool isNewerVersion(const QString& offered, const QString& current) {
+    if (!isVersionText(offered))
+        return false;
     // Versions are written as decimals ("1.7" is 1.70); others compare part by part.
     bool offeredIsDecimal = false;
     bool currentIsDecimal = false;

@@ -5,7 +5,6 @@
 #include "gui/analysis/view_radio_pages.h"
 #include "gui/panels/panel_context.h"
 #include "gui/store/period_selectors.h"
-#include "gui/widgets/prompt.h"
 #include "gui/widgets/table_model.h"
 
 #include <QGroupBox>
@@ -120,10 +119,7 @@ void OmissionPanel::sortBy(YLSortKind kind) {
 void OmissionPanel::buildView(int code) {
     context().setCurrentViewCode(code);
     radios_->check(code);
-    QString hint;
-    const auto range = context().selectors().range(store::RangePair::Omission, &hint);
-    if (!range && !context().store().isEmpty())
-        Prompt::info(this, hint);
+    const auto range = chosenRange(store::RangePair::Omission);
     std::vector<store::Draw> draws;
     if (range) {
         draws = context().store().range(range->from, range->to, store::Order::NewestFirst);

@@ -166,12 +166,9 @@ void QueryPanel::openSetting(std::size_t condition) {
 }
 
 void QueryPanel::cmdCXClick() {
-    QString hint;
-    const auto range = context().selectors().range(store::RangePair::Query, &hint);
-    if (!range && !context().store().isEmpty()) {
-        Prompt::info(this, hint);
+    const auto range = chosenRange(store::RangePair::Query);
+    if (!range && !context().store().isEmpty())
         return;
-    }
     analysis::HistoryQuery query;
     query.relation =
         rdoCXGX1_->isChecked() ? analysis::QueryRelation::All : analysis::QueryRelation::Any;

@@ -181,11 +181,10 @@ void TfrmMain::rangeChanged(store::RangePair pair) {
     }
 }
 
-void TfrmMain::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (!std::exchange(shownOnce_, true)) {
+void TfrmMain::setVisible(bool visible) {
+    QMainWindow::setVisible(visible);
+    if (visible && !std::exchange(shownOnce_, true)) {
         showPanel(app::PanelCode::GridData);
-        // Asked over the window once it is on the screen.
         QTimer::singleShot(0, this, &TfrmMain::offerBundledHistory);
     }
 }

@@ -51,8 +51,11 @@ class TfrmMain : public QMainWindow {
     QString statusText(int panel) const;
     void setStatusRangeText(const QString& text);
 
+    // The first showing builds the first view once the window is on the screen, so that
+    // whatever it asks comes over the window.
+    void setVisible(bool visible) override;
+
   protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:

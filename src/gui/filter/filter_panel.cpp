@@ -57,7 +57,13 @@ FilterPanel::FilterPanel(PanelContext& context, QWidget* parent) : Panel(context
 void FilterPanel::runEnds() {
     if (context().settings().autoSaveFilter())
         saveAutomaticFilter();
-    context().settings().setFilterPadsHeight(splitter_->sizes().constFirst());
+    if (shownOnce_)
+        context().settings().setFilterPadsHeight(splitter_->sizes().constFirst());
+}
+
+void FilterPanel::showEvent(QShowEvent* event) {
+    Panel::showEvent(event);
+    shownOnce_ = true;
 }
 
 QSplitter* FilterPanel::buildSplitter() {
