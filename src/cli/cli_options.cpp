@@ -5,18 +5,11 @@
 
 namespace {
 
-// The visible columns of the table, one line per row, each field as `field` writes it.
-template <class Field>
-void printLines(QTextStream& out, const pentad::analysis::Table& table, QChar separator,
-                bool headings, Field field) {
-    for (int row = headings ? -1 : 0; row < table.rowCount(); ++row) {
-        QStringList fields;
-        for (int c = 0; c < table.columnCount(); ++c)
-            if (table.column(c).visible)
-                fields << field(row < 0 ? table.column(c).heading : table.cell(row, c).text);
-        out << fields.join(separator) << '\n';
-    }
-    out.flush();
+// A field of a comma-separated line: in quotes when it holds a comma, a quote or a line end.
+QString csvField(QString text) {
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n'))
+        return text;
+    return u'"' + text.replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
 } // namespace
@@ -29,10 +22,6 @@ bool parseOptions(const QStringList& args, const QStringList& known,
         (*options)[args[i]] = args[i + 1];
     }
     return true;
-}
-
-void printTable(QTextStream& out, const pentad::analysis::Table& table) {
-    printLines(out, table, QLatin1Char('\t'), true, [](const QString& text) { return text; });
 }
 
 bool takeRepeated(QStringList& args, const QString& name, QStringList* values) {
@@ -49,12 +38,15 @@ bool takeFlag(QStringList& args, const QString& name) {
     return args.removeAll(name) > 0;
 }
 
-void printCommaTable(QTextStream& out, const pentad::analysis::Table& table, bool headings) {
-    printLines(out, table, QLatin1Char(','), headings, [](QString text) -> QString {
-        if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n'))
-            return text;
-        return u'"' + text.replace(u'"', QStringLiteral("\"\"")) + u'"';
-    });
+void printTable(QTextStream& out, const pentad::analysis::Table& table, bool headings) {
+    for (int row = headings ? -1 : 0; row < table.rowCount(); ++row) {
+        QStringList fields;
+        for (int c = 0; c < table.columnCount(); ++c)
+            if (table.column(c).visible)
+                fields << csvField(row < 0 ? table.column(c).heading : table.cell(row, c).text);
+        out << fields.join(u',') << '\n';
+    }
+    out.flush();
 }
 
 QString refusedValue(const QString& name, const QString& value, const QString& reason) {

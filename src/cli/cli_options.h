@@ -14,9 +14,6 @@
 bool parseOptions(const QStringList& args, const QStringList& known,
                   std::map<QString, QString>* options);
 
-// The visible columns of a table, tab-separated, headings first.
-void printTable(QTextStream& out, const pentad::analysis::Table& table);
-
 // How a refused option value is told: "--name “value”：reason".
 QString refusedValue(const QString& name, const QString& value, const QString& reason);
 
@@ -41,4 +38,4 @@ bool takeFlag(QStringList& args, const QString& name);
 
 // The visible columns of a table as comma-separated lines (a field holding a comma or a quote
 // in quotes), with the heading line first unless `headings` is false.
-void printCommaTable(QTextStream& out, const pentad::analysis::Table& table, bool headings = true);
+void printTable(QTextStream& out, const pentad::analysis::Table& table, bool headings = true);

@@ -98,7 +98,7 @@ int runFilterCommand(CliContext& context) {
     for (const filter::FilterResult& r : outcome.run.results) {
         context.out << filter::betText(r.number);
         if (options->withFailures)
-            context.out << '\t' << r.failures;
+            context.out << ',' << r.failures;
         context.out << '\n';
     }
     context.out.flush();

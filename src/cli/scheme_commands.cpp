@@ -76,13 +76,11 @@ bool replayRuleOf(CliContext& context, const Options& options, int prize,
     }
     for (const auto& [name, value] :
          {std::pair("--start", &wanted.startMultiple), std::pair("--cap", &wanted.cap)}) {
-        const auto number = numberOption(options, name, *value);
-        if (!number) {
-            context.err << QStringLiteral("%1 应为整数：%2")
-                               .arg(QLatin1String(name), options.at(QLatin1String(name)))
-                        << Qt::endl;
+        // The range is the rule's to check, with the calculator's own words.
+        const auto number = numberOption(context.err, options, QLatin1String(name), *value,
+                                         [](int) { return QString(); });
+        if (!number)
             return false;
-        }
         *value = *number;
     }
     if (const QString error = lab::replayRuleError(wanted); !error.isEmpty()) {
@@ -96,7 +94,7 @@ bool replayRuleOf(CliContext& context, const Options& options, int prize,
 // What each unit cost: a heading line and a line per unit.
 void printUnitCosts(CliContext& context, const filter::Backtest& backtest) {
     context.out << '\n';
-    printCommaTable(context.out, lab::unitCostTable(lab::unitCosts(backtest)));
+    printTable(context.out, lab::unitCostTable(lab::unitCosts(backtest)));
 }
 
 // The money replayed: a heading line and a line per draw, then the summary as name,value
@@ -105,31 +103,37 @@ void printMoneyReplay(CliContext& context, const filter::Backtest& backtest,
                       const lab::ReplayRule& rule) {
     const lab::MoneyReplay replay = lab::replayMoney(backtest, rule);
     context.out << '\n';
-    printCommaTable(context.out, lab::replayDrawsTable(replay));
-    printCommaTable(context.out, lab::replaySummaryTable(replay), false);
+    printTable(context.out, lab::replayDrawsTable(replay));
+    printTable(context.out, lab::replaySummaryTable(replay), false);
 }
 
-// The draws the span options name (--draws N, or --from and --to); nothing, having said why,
-// when they name none.
+// The draws the span options name (--draws N, or --from and --to, both stored periods); nothing,
+// having said why, when they name none, with `*exit` the exit code.
 std::optional<std::vector<store::Draw>> targetsOf(CliContext& context, const Options& options,
-                                                  int draws,
-                                                  const std::vector<store::Draw>& stored) {
+                                                  const store::DrawStore& store, int* exit) {
+    const auto& stored = store.newestFirst();
+    *exit = kExitUsage;
+    // --draws asks for as many draws as are stored at most: more are refused, not cut.
+    const auto draws =
+        numberOption(context.err, options, QStringLiteral("--draws"), filter::BacktestRange{}.draws,
+                     [&](int n) { return filter::backtestDrawsError(n, stored.size()); });
+    if (!draws)
+        return std::nullopt;
     filter::BacktestRange range;
-    range.draws = draws;
-    QString error;
+    range.draws = *draws;
     if (options.contains(QStringLiteral("--from")) || options.contains(QStringLiteral("--to"))) {
-        const auto periods =
-            periodsOf(options, stored.back().period, stored.front().period, &error);
-        if (!periods) {
-            context.err << error << Qt::endl;
+        const auto periods = storedRangeOf(context, store, options,
+                                           {stored.back().period, stored.front().period}, exit);
+        if (!periods)
             return std::nullopt;
-        }
         range.from = periods->from;
         range.to = periods->to;
     }
+    QString error;
     auto targets = filter::backtestTargets(stored, range, &error);
     if (targets.empty()) {
         context.err << error << Qt::endl;
+        *exit = kExitFailed;
         return std::nullopt;
     }
     return targets;
@@ -182,32 +186,16 @@ int runBacktestCommand(CliContext& context) {
     const auto& stored = store.newestFirst();
     if (stored.empty())
         return failed(context, QStringLiteral("没有开奖数据。"));
-    // --draws asks for as many draws as are stored at most: more are refused, not cut.
-    const auto draws =
-        numberOption(context.err, options, QStringLiteral("--draws"), filter::BacktestRange{}.draws,
-                     [&](int n) { return filter::backtestDrawsError(n, stored.size()); });
-    if (!draws)
-        return kExitUsage;
-    filter::BacktestRange range;
-    range.draws = *draws;
-    if (byRange) {
-        int exit = kExitOk;
-        const auto periods = storedRangeOf(context, store, options,
-                                           {stored.back().period, stored.front().period}, &exit);
-        if (!periods)
-            return exit;
-        range.from = periods->from;
-        range.to = periods->to;
-    }
-    QString error;
-    const auto targets = filter::backtestTargets(stored, range, &error);
-    if (targets.empty())
-        return failed(context, error);
+    int exit = kExitOk;
+    const auto targets = targetsOf(context, options, store, &exit);
+    if (!targets)
+        return exit;
     const filter::Backtest backtest =
-        filter::runBacktest(scheme, stored, targets, *prize, {}, 0,
+        filter::runBacktest(scheme, stored, *targets, *prize, {}, 0,
                             cost ? filter::SwitchedOff::Count : filter::SwitchedOff::Skip);
     if (!backtest.refusal.isEmpty())
         return failed(context, backtest.refusal);
+    QString error;
     if (const auto csv = options.find(QStringLiteral("--csv")); csv != options.end()) {
         if (!analysis::saveTableFile(filter::backtestDrawsTable(backtest), csv->second, &error))
             return failed(context, error);
@@ -233,11 +221,9 @@ int runCompareCommand(CliContext& context) {
                                QStringLiteral("--to"), QStringLiteral("--prize"),
                                QStringLiteral("--csv")};
     const bool parsed = parseOptions(context.args, known, &options);
-    const auto draws = numberOption(options, "--draws", 30);
     const bool byRange =
         options.contains(QStringLiteral("--from")) || options.contains(QStringLiteral("--to"));
-    if (!filesRead || !parsed || !draws ||
-        (byRange && options.contains(QStringLiteral("--draws")))) {
+    if (!filesRead || !parsed || (byRange && options.contains(QStringLiteral("--draws")))) {
         context.err << kCompareUsage << Qt::endl;
         return kExitUsage;
     }
@@ -263,9 +249,10 @@ int runCompareCommand(CliContext& context) {
     const auto& stored = store.newestFirst();
     if (stored.empty())
         return failed(context, QStringLiteral("没有开奖数据。"));
-    const auto targets = targetsOf(context, options, *draws, stored);
+    int exit = kExitOk;
+    const auto targets = targetsOf(context, options, store, &exit);
     if (!targets)
-        return kExitFailed;
+        return exit;
     const lab::SchemeComparison comparison =
         lab::compareSchemes(schemes, stored, *targets, *prize, ensemble);
     if (comparison.refused)
@@ -277,7 +264,7 @@ int runCompareCommand(CliContext& context) {
         if (!analysis::saveTableFile(table, csv->second, &error))
             return failed(context, error);
     } else
-        printCommaTable(context.out, table);
+        printTable(context.out, table);
     return kExitOk;
 }
 

@@ -28,8 +28,8 @@ class TestCliAdvanced : public QObject {
         QCOMPARE(run.exitCode, 0);
         const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 4);
-        QVERIFY(lines[0].startsWith(QStringLiteral("期号\t奖号\t最大号\t最小号\t跨度0\t")));
-        QCOMPARE(lines[2], QStringLiteral("2013002\t00007\t7\t0\t2\t2\t2\t2\t1\t2\t2\t7\t2\t2"));
+        QVERIFY(lines[0].startsWith(QStringLiteral("期号,奖号,最大号,最小号,跨度0,")));
+        QCOMPARE(lines[2], QStringLiteral("2013002,00007,7,0,2,2,2,2,1,2,2,7,2,2"));
     }
 
     void savesOnlyTheViewsColumns() {

@@ -14,20 +14,20 @@ class TestCliCalc : public QObject {
         QTest::newRow("defaults") << QStringList{"--periods", "20", "--bets",  "20",
                                                  "--start",   "1",  "--prize", "100000",
                                                  "--yield",   "100"}
-                                  << 0 << 20 << "20\t 1倍\t40\t800\t 100000\t 99200\t 12400.00%"
+                                  << 0 << 20 << "20, 1倍,40,800, 100000, 99200, 12400.00%"
                                   << "";
         QTest::newRow("halves of five periods")
             << QStringList{"--periods", "5",     "--bets",   "10000",
                            "--prize",   "80000", "--halves", "100,200"}
-            << 0 << 5 << "4\t 12倍\t240000\t320000\t 960000\t 640000\t 200.00%"
+            << 0 << 5 << "4, 12倍,240000,320000, 960000, 640000, 200.00%"
             << "";
         QTest::newRow("infeasible")
             << QStringList{"--bets", "10000", "--prize", "80000", "--yield", "500"} << 1 << 0
-            << "期数\t投入倍数"
+            << "期数,投入倍数"
             << "无法计算该方案，请重新输入计算条件。";
         QTest::newRow("over the limit") << QStringList{"--periods", "30",    "--bets",  "10000",
                                                        "--prize",   "80000", "--yield", "200"}
-                                        << 1 << -1 << "1\t 1倍"
+                                        << 1 << -1 << "1, 1倍"
                                         << "您已经超过了系统计算上限,该方案不太适合倍投。";
         QTest::newRow("prize out of range")
             << QStringList{"--prize", "200000", "--yield", "100"} << 2 << 0 << ""
@@ -42,11 +42,11 @@ class TestCliCalc : public QObject {
         // The yield lists offer 1000 and 2000.
         QTest::newRow("2000 percent")
             << QStringList{"--periods", "10", "--bets", "1000", "--yield", "2000"} << 0 << 10
-            << "10\t 87倍\t174000\t"
+            << "10, 87倍,174000,"
             << "";
         QTest::newRow("halves of 2000 and 1000")
             << QStringList{"--periods", "10", "--bets", "1000", "--halves", "2000,1000"} << 0 << 10
-            << "1\t 1倍\t2000\t2000\t 100000\t 98000\t 4900.00%"
+            << "1, 1倍,2000,2000, 100000, 98000, 4900.00%"
             << "";
         QTest::newRow("a yield beyond the lists' digits")
             << QStringList{"--yield", "10000"} << 2 << 0 << ""

@@ -40,9 +40,9 @@ class TestCliCharts : public QObject {
         QCOMPARE(lines.size(), 11);
         QVERIFY(lines[0].endsWith(QStringLiteral("万 9")));
         // 5 followed 4 and 4 followed 3, the draw before the range.
-        QCOMPARE(lines[5].section('\t', 0, 0), QStringLiteral("下期万 4"));
-        QCOMPARE(lines[5].section('\t', 4, 4), QStringLiteral("1"));
-        QCOMPARE(lines[6].section('\t', 5, 5), QStringLiteral("1"));
+        QCOMPARE(lines[5].section(',', 0, 0), QStringLiteral("下期万 4"));
+        QCOMPARE(lines[5].section(',', 4, 4), QStringLiteral("1"));
+        QCOMPARE(lines[6].section(',', 5, 5), QStringLiteral("1"));
     }
 
     void writesTheChartFile() {

@@ -40,9 +40,9 @@ class TestCliOmission : public QObject {
             {"omission", "--view", "68", "--from", "2013002", "--to", "2013003", "--sort", "1"});
         QCOMPARE(run.exitCode, 0);
         const QStringList lines = run.out.split('\n');
-        QCOMPARE(lines[1], QStringLiteral("万 位\t\t\t\t\t\t\t\t"));
-        QVERIFY(lines[2].startsWith(QStringLiteral("0\t1\t50.00%\t10.00%\t40.00%\t")));
-        QVERIFY(lines[3].startsWith(QStringLiteral("1\t1\t50.00%\t")));
+        QCOMPARE(lines[1], QStringLiteral("万 位,,,,,,,,"));
+        QVERIFY(lines[2].startsWith(QStringLiteral("0,1,50.00%,10.00%,40.00%,")));
+        QVERIFY(lines[3].startsWith(QStringLiteral("1,1,50.00%,")));
     }
 
     void coldSearch_data() {

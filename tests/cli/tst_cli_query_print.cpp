@@ -48,7 +48,7 @@ class TestCliQueryPrint : public QObject {
                                .split('\n', Qt::SkipEmptyParts)
                                .mid(1);
         for (QString& row : rows)
-            row = row.section('\t', 0, 0);
+            row = row.section(',', 0, 0);
         QCOMPARE(rows, periods);
         QVERIFY2(run.out.trimmed().endsWith(summaryEnd), qPrintable(run.out));
     }

@@ -22,14 +22,14 @@ class TestCliReport : public QObject {
         const CliRun run =
             runCli({"--home", home_.path(), "report", "basic", "--view", "67", "--to", "2013201"});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.out, QStringLiteral("期号\t万\t千\t百\t十\t个\t除 7余数\t除 "
-                                         "9余数\t除11余数\t除13余数\t除17余数\t除19余数\t除23余数\n"
-                                         "2013201\t0\t0\t0\t0\t7\t0\t7\t7\t7\t7\t7\t7\n"));
+        QCOMPARE(run.out, QStringLiteral("期号,万,千,百,十,个,除 7余数,除 "
+                                         "9余数,除11余数,除13余数,除17余数,除19余数,除23余数\n"
+                                         "2013201,0,0,0,0,7,0,7,7,7,7,7,7\n"));
         // The default range starts at 2013201 and ends with the newest draw.
         const CliRun overview = runCli({"--home", home_.path(), "report", "basic", "--view", "47"});
         QCOMPARE(overview.out.count('\n'), 3);
-        QVERIFY(overview.out.endsWith(QStringLiteral("2013202\t1\t2\t2\t9\t9\t23\t3:2\t2:3\t3:2\t1:"
-                                                     "2:2:0:0\t2:1:2\t1-9\t8\t1,2\t2,2|9,9\n")));
+        QVERIFY(overview.out.endsWith(QStringLiteral("2013202,1,2,2,9,9,23,3:2,2:3,3:2,1:"
+                                                     "2:2:0:0,2:1:2,1-9,8,\"1,2\",\"2,2|9,9\"\n")));
     }
 
     void writesATableFile() {

@@ -92,11 +92,11 @@ class TestCliScheme : public QObject {
         const CliRun run = cli(home_.path(), {"filter", "--filter", scheme_, "--steps"});
         QCOMPARE(run.exitCode, 0);
         const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(lines[0], QStringLiteral("序号\t页\t条件\t容错\t单独排除\t依次排除\t剩余\t说明"));
-        QVERIFY(lines[1].endsWith(QStringLiteral("\t10000\t")));
-        QVERIFY(lines.last().startsWith(QStringLiteral("6\t\t容错总数")));
+        QCOMPARE(lines[0], QStringLiteral("序号,页,条件,容错,单独排除,依次排除,剩余,说明"));
+        QVERIFY(lines[1].endsWith(QStringLiteral(",10000,")));
+        QVERIFY(lines.last().startsWith(QStringLiteral("6,,容错总数")));
         const int results = cli(home_.path(), {"filter", "--filter", scheme_}).out.count('\n');
-        QCOMPARE(lines.last().split('\t')[6].toInt(), results);
+        QCOMPARE(lines.last().split(',')[6].toInt(), results);
     }
 
     void prizeCheck() {
@@ -107,10 +107,10 @@ class TestCliScheme : public QObject {
         CliRun run = cli(home_.path(), {"check", "--results", bets});
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.out.contains(QStringLiteral("共 3 注，每期投注 6 元。")));
-        QVERIFY(run.out.contains(QStringLiteral("\n合计\t\t1\t6\t100000\t99994\n")));
+        QVERIFY(run.out.contains(QStringLiteral("\n合计,,1,6,100000,99994\n")));
         run = cli(home_.path(),
                   {"check", "--results", bets, "--from", "2013021", "--prize", "80000"});
-        QVERIFY(run.out.contains(QStringLiteral("\n合计\t\t2\t60\t160000\t159940\n")));
+        QVERIFY(run.out.contains(QStringLiteral("\n合计,,2,60,160000,159940\n")));
     }
 
     void refusals() {

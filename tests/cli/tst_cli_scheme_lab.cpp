@@ -273,7 +273,7 @@ class TestCliSchemeLab : public QObject {
         QTest::newRow("percent out of range")
             << QStringList{"--plan", "yield:-1"} << "预期收益率应为";
         QTest::newRow("start not a number")
-            << QStringList{"--plan", "yield:100", "--start", "x"} << "--start 应为整数：x";
+            << QStringList{"--plan", "yield:100", "--start", "x"} << "--start “x”：不是整数。";
         QTest::newRow("no cap") << QStringList{"--plan", "yield:100", "--cap", "0"}
                                 << "资金上限应为 1 到 100000000。";
         QTest::newRow("a start without a plan") << QStringList{"--start", "2"} << "用法";

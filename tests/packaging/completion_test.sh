@@ -34,7 +34,7 @@ mkdir home
 expect "report restore" re
 expect "backtest" --home home ba
 expect "--help --home --version" --
-expect "add set" draws ""
+expect "add remove set" draws ""
 expect "advanced basic cold omission query stats trend" report ""
 expect "--per-page --positions" report trend --p
 expect "--periods --prize" calc --p
