@@ -4,6 +4,7 @@
 #include "core/store/draw_import.h"
 #include "core/store/draw_store.h"
 #include "core/store/store_backup.h"
+#include "ledger_commands.h"
 
 #include <ranges>
 
@@ -35,6 +36,7 @@ int runImport(CliContext& context) {
         return kExitFailed;
     }
     context.out << store::describeImport(*report) << Qt::endl;
+    settleLedger(context, store);
     // Nothing taken from a file of refused lines is a failure, not an empty success.
     return report->added == 0 && !report->rejected.empty() ? kExitFailed : kExitOk;
 }
@@ -67,6 +69,7 @@ int enterDraw(CliContext& context, store::DrawStore& store) {
                                           ? store::insertRows(store, {{*period, context.args[2]}})
                                           : store::correctDraw(store, *period, context.args[2]);
     (result.changed ? context.out : context.err) << result.message << Qt::endl;
+    settleLedger(context, store);
     return result.changed ? kExitOk : kExitFailed;
 }
 
@@ -101,5 +104,6 @@ int runRestore(CliContext& context) {
     if (!openStore(context, store))
         return kExitFailed;
     context.out << restored.message << "共 " << store.newestFirst().size() << " 期。" << Qt::endl;
+    settleLedger(context, store);
     return kExitOk;
 }

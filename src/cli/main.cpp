@@ -6,6 +6,7 @@
 #include "download_commands.h"
 #include "draw_commands.h"
 #include "filter_commands.h"
+#include "ledger_commands.h"
 #include "report_commands.h"
 #include "scheme_commands.h"
 
@@ -54,7 +55,11 @@ const char* const kUsage =
     "                按过滤条件文件过滤投注号码（--steps：条件统计）\n"
     "  backtest --filter FILE.sfl [--draws N | --from P --to P] [--prize N] [--csv FILE]\n"
     "                方案回测：在已保存的各期开奖之前运行过滤方案\n"
-    "  check --results FILE [--from P] [--to P] [--prize N]   兑奖\n";
+    "  check --results FILE [--from P] [--to P] [--prize N]   兑奖\n"
+    "  ledger [--from P] [--to P] [--csv FILE]   投注记录（每条记录与合计）\n"
+    "  ledger add --period P --results FILE [--filter F.sfl] [--multiple M] [--late]\n"
+    "                把结果文件的投注记入投注记录（--late：开奖后补录）\n"
+    "  ledger remove ID   删除一条投注记录\n";
 
 // "print" lays out pages with fonts, which needs the GUI application; it runs without any
 // display on the offscreen platform.
@@ -98,6 +103,7 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("filter"), runFilterCommand},
         {QStringLiteral("backtest"), runBacktestCommand},
         {QStringLiteral("check"), runCheckCommand},
+        {QStringLiteral("ledger"), runLedger},
     };
     const auto command = commands.find(args.takeFirst());
     if (command == commands.end()) {
