@@ -20,6 +20,7 @@ class Panel;
 class PanelContext;
 class StatusHints;
 class TfrmInsert;
+class TfrmLedger;
 class TfrmSet;
 class TfrmTouZi;
 
@@ -76,6 +77,7 @@ class TfrmMain : public QMainWindow {
     void mnuAboutClick();
     void mnuInsertClick();
     void mnuChangeClick();
+    void mnuLedgerClick();
     TfrmInsert& entryDialog();
     void mnuDataDownClick();
     void offerBundledHistory();
@@ -94,6 +96,7 @@ class TfrmMain : public QMainWindow {
     TfrmInsert* entryDialog_ = nullptr;
     TfrmSet* settingsDialog_ = nullptr;
     TfrmTouZi* calculator_ = nullptr;
+    TfrmLedger* ledgerWindow_ = nullptr;
 };
 
 } // namespace pentad::gui
