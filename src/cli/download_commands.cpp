@@ -5,6 +5,7 @@
 #include "core/app/product.h"
 #include "core/store/download_answer.h"
 #include "core/store/draw_store.h"
+#include "ledger_commands.h"
 #include "net/draw_download.h"
 
 #include <QEventLoop>
@@ -89,5 +90,6 @@ int runDownload(CliContext& context) {
         return kExitFailed;
     }
     context.out << store::describeImport(*outcome->report) << Qt::endl;
+    settleLedger(context, store);
     return kExitOk;
 }

@@ -4,6 +4,7 @@
 #include "core/store/draw_import.h"
 #include "core/store/draw_store.h"
 #include "core/store/store_backup.h"
+#include "ledger_commands.h"
 
 #include <ranges>
 
@@ -35,6 +36,7 @@ int runImport(CliContext& context) {
         return kExitFailed;
     }
     context.out << store::describeImport(*report) << Qt::endl;
+    settleLedger(context, store);
     // Nothing taken from a file of refused lines is a failure, not an empty success.
     return report->added == 0 && !report->rejected.empty() ? kExitFailed : kExitOk;
 }
@@ -87,6 +89,7 @@ int enterDraw(CliContext& context, store::DrawStore& store) {
                                           : store::removeDraw(store, *period);
     if (!result.message.isEmpty())
         (result.changed ? context.out : context.err) << result.message << Qt::endl;
+    settleLedger(context, store);
     return result.changed ? kExitOk : kExitFailed;
 }
 
@@ -129,6 +132,10 @@ int runRestore(CliContext& context) {
             context.err << "确实要用备份替换它，请运行 pentad-cli restore --force。" << Qt::endl;
         return kExitFailed;
     }
+    store::DrawStore store;
+    if (!openStore(context, store))
+        return kExitFailed;
     context.out << restored.message << Qt::endl;
+    settleLedger(context, store);
     return kExitOk;
 }

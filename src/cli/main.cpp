@@ -8,6 +8,7 @@
 #include "draw_commands.h"
 #include "filter_commands.h"
 #include "help_option.h"
+#include "ledger_commands.h"
 #include "overlap_commands.h"
 #include "report_commands.h"
 #include "scheme_commands.h"
@@ -69,7 +70,11 @@ const char* const kUsage =
     "                方案对比：2 到 8 个方案与随机投注相比（--ensemble：方案组合）\n"
     "  check --results FILE [--from P] [--to P] [--prize N]   兑奖\n"
     "  overlap --mode all|any|diff|atleast:K FILE... [--results OUT] [--period P] [--counts]\n"
-    "                交集运算：各文件的交集、并集、差集或至少出现 K 次的号码\n";
+    "                交集运算：各文件的交集、并集、差集或至少出现 K 次的号码\n"
+    "  ledger [--from P] [--to P] [--csv FILE]   投注记录（每条记录与合计）\n"
+    "  ledger add --period P --results FILE [--filter F.sfl] [--multiple M] [--late]\n"
+    "                把结果文件的投注记入投注记录（--late：开奖后补录）\n"
+    "  ledger remove ID   删除一条投注记录\n";
 
 // "print" lays out pages with fonts, which needs the GUI application; it runs without any
 // display on the offscreen platform.
@@ -123,6 +128,7 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("compare"), runCompareCommand},
         {QStringLiteral("check"), runCheckCommand},
         {QStringLiteral("overlap"), runOverlapCommand},
+        {QStringLiteral("ledger"), runLedger},
     };
     const auto command = commands.find(args.takeFirst());
     if (command == commands.end()) {

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
+#include <QValueAxis>
 
 #include <set>
 
@@ -227,6 +228,28 @@ class TestChartView : public QObject {
         QCOMPARE(std::set<QString>(labels.begin(), labels.end()).size(), std::size_t(4));
         for (std::size_t i : {0, 2, 3})
             QCOMPARE(gui::plainLabel(labels[i]), QStringLiteral("1"));
+    }
+
+    // A chart of a wide value range after one of a narrow range, and back: the value axis never
+    // holds more than a screenful of ticks, not even between the two.
+    void valueRangesWideAndNarrowInTurn() {
+        ChartView view(QStringLiteral("chartLedger"), nullptr);
+        view.resize(600, 400);
+        view.show();
+        auto* axis = qobject_cast<QValueAxis*>(view.chart()->axes(Qt::Vertical).front());
+        QVERIFY(axis);
+        int ticks = 0;
+        connect(axis, &QValueAxis::rangeChanged, this, [&](qreal min, qreal max) {
+            ticks = std::max(ticks, int((max - min) / axis->tickInterval()));
+        });
+        for (const auto& [min, max] : {std::pair{0.0, 10.0}, {-30000.0, 330000.0}, {0.0, 10.0}}) {
+            chart::Chart c = bars();
+            c.left = {min, max, 0};
+            view.display(c);
+            QCOMPARE(axis->min(), min);
+            QCOMPARE(axis->max(), max);
+        }
+        QVERIFY2(ticks <= 20, qPrintable(QString::number(ticks)));
     }
 
     // What a page turn and a rebuild of a full trend chart cost, for the record.

@@ -125,6 +125,14 @@ int AppSettings::gameType() const {
     return ini_.intValue(kProgram, QStringLiteral("CPType"), 1);
 }
 
+int AppSettings::prizePerBet() const {
+    return ini_.intValue(kPSet, QStringLiteral("PrizePerBet"), 100000);
+}
+
+bool AppSettings::setPrizePerBet(int prize, QString* error) {
+    return ini_.setIntValue(kPSet, QStringLiteral("PrizePerBet"), prize, error);
+}
+
 bool AppSettings::bundledHistoryDeclined() const {
     return isOn(ini_, kProgram, QStringLiteral("HistoryDeclined"));
 }

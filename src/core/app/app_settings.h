@@ -57,6 +57,10 @@ class AppSettings {
 
     int gameType() const;
 
+    // The prize of a winning bet the bet ledger settles with (单注奖金), 100,000 when absent.
+    int prizePerBet() const;
+    bool setPrizePerBet(int prize, QString* error = nullptr);
+
     // The user declined the shipped history over an empty store; asked again only after a
     // start that found draws.
     bool bundledHistoryDeclined() const;

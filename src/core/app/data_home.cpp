@@ -69,6 +69,7 @@ DataPaths::DataPaths(const QString& homeDir)
       settingsFile(dataDir + QStringLiteral("/Pentad.ini")),
       drawsFile(dataDir + QStringLiteral("/draws.db")),
       autoFilterFile(dataDir + QStringLiteral("/TFilter.aus")),
+      ledgerFile(dataDir + QStringLiteral("/ledger.db")),
       filterDir(home + QStringLiteral("/Filters")), resultDir(home + QStringLiteral("/Results")) {}
 
 } // namespace pentad::app

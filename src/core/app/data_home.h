@@ -31,6 +31,7 @@ struct DataPaths {
     QString settingsFile;   // Data/Pentad.ini
     QString drawsFile;      // Data/draws.db
     QString autoFilterFile; // Data/TFilter.aus
+    QString ledgerFile;     // Data/ledger.db: the bet ledger, apart from the draws
     QString filterDir;      // home/Filters: where the file dialogs of filter files open
     QString resultDir;      // home/Results: the same for result files
 };

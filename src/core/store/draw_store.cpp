@@ -3,6 +3,7 @@
 #include "core/store/draw_rows.h"
 #include "core/store/sql_failure.h"
 #include "core/store/sqlite_file.h"
+#include "core/store/sqlite_store.h"
 #include "core/store/store_backup.h"
 #include "core/store/store_schema.h"
 
@@ -64,21 +65,8 @@ bool DrawStore::open(const QString& path, QString* error) {
 }
 
 StoreOpening DrawStore::connect() {
-    const QFileInfo info(path_);
-    if (info.exists() && !info.isFile())
-        return refusedStore(StoreStatus::Unavailable, path_, QStringLiteral("这不是普通文件"));
-    if (!QDir().mkpath(info.absolutePath()))
-        return refusedStore(StoreStatus::Unavailable, path_,
-                            QStringLiteral("无法创建所在的文件夹"));
-    // Only a missing or empty file is ours to create; any other is checked as it is.
-    QString finding;
-    if (info.size() == 0 && !createStoreFile(path_, &finding))
-        return refusedStore(StoreStatus::Unavailable, path_, finding);
-    connection_ = std::make_unique<SqliteConnection>(path_);
-    QSqlError error;
-    if (!connection_->open(&error))
-        return refusedForError(error, path_);
-    return checkStoreFile(connection_->database(), path_);
+    const StoreOpening opened = openSqliteStore(path_, kDrawsFileNoun, storeSchema(), connection_);
+    return opened.ok() ? checkStoreTable(connection_->database(), path_) : opened;
 }
 
 bool DrawStore::reload(QString* error) {

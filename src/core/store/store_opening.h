@@ -28,13 +28,19 @@ struct StoreOpening {
     }
 };
 
+// What the messages call the file of a store: the draw store's, or another store's kept
+// the same way (the bet ledger's "投注记录文件").
+inline const QString kDrawsFileNoun = QStringLiteral("开奖数据文件");
+
 // "开奖数据文件正被其他程序使用：…，请稍后重试。", for opening and writing alike.
-QString lockedMessage(const QString& path);
+QString lockedMessage(const QString& path, const QString& noun = kDrawsFileNoun);
 
 // A refusal of the store at `path` with the user's message for it.
-StoreOpening refusedStore(StoreStatus status, const QString& path, const QString& finding);
+StoreOpening refusedStore(StoreStatus status, const QString& path, const QString& finding,
+                          const QString& noun = kDrawsFileNoun);
 
 // The refusal an SQLite error stands for: locked, damaged, or else unavailable.
-StoreOpening refusedForError(const QSqlError& error, const QString& path);
+StoreOpening refusedForError(const QSqlError& error, const QString& path,
+                             const QString& noun = kDrawsFileNoun);
 
 } // namespace pentad::store

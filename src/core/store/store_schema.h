@@ -4,17 +4,17 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
-// The table Lottery5: creating a new store file with it, and checking a file that exists.
+// The table Lottery5: the statements that make a new store file, and checking a file that
+// exists.
 namespace pentad::store {
 
-// Creates the file with an empty table. The file is built beside its place and moved in
-// only when whole, so a failure (a full disk) leaves nothing behind. False with the
-// reason (without the file name) in `finding`.
-bool createStoreFile(const QString& path, QString* finding);
+// The table of a new store file, empty.
+QStringList storeSchema();
 
-// Checks an existing file before anything is written to it: SQLite's quick check, then our
-// table with exactly its columns. Opened when all is well, else the refusal.
-StoreOpening checkStoreFile(const QSqlDatabase& db, const QString& path);
+// Checks our table, with exactly its columns, in a file that passed SQLite's check. Opened
+// when all is well, else the refusal.
+StoreOpening checkStoreTable(const QSqlDatabase& db, const QString& path);
 
 } // namespace pentad::store

@@ -7,6 +7,7 @@
 #include "gui/app/manual.h"
 #include "gui/app/panel_table.h"
 #include "gui/app/status_hints.h"
+#include "gui/ledger/ledger_access.h"
 #include "gui/panels/panel.h"
 #include "gui/panels/panel_context.h"
 #include "gui/store/period_selectors.h"
@@ -31,6 +32,7 @@ TfrmMain::TfrmMain(const app::DataPaths& paths, QWidget* parent)
     setWindowTitle(product::kTitle);
     setMinimumSize(800, 572);
     connectStore();
+    context_->ledger().openAtStart(this);
     buildPanels();
     buildToolBar();
     buildMenu();
@@ -138,6 +140,7 @@ void TfrmMain::ReloadDraws(bool periodsAdded) {
         Prompt::info(this, error);
         return;
     }
+    context_->ledger().settle(this);
     if (periodsAdded) {
         FillPeriodLists();
         for (const auto& [code, shown] : panels_)

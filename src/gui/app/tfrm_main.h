@@ -21,6 +21,7 @@ class Panel;
 class PanelContext;
 class StatusHints;
 class TfrmInsert;
+class TfrmLedger;
 class TfrmSet;
 class TfrmTouZi;
 
@@ -82,6 +83,7 @@ class TfrmMain : public QMainWindow {
     void mnuAboutClick();
     void mnuInsertClick();
     void mnuChangeClick();
+    void mnuLedgerClick();
     TfrmInsert& entryDialog();
     void mnuDataDownClick();
     void offerBundledHistory();
@@ -101,6 +103,7 @@ class TfrmMain : public QMainWindow {
     TfrmInsert* entryDialog_ = nullptr;
     TfrmSet* settingsDialog_ = nullptr;
     TfrmTouZi* calculator_ = nullptr;
+    TfrmLedger* ledgerWindow_ = nullptr;
 };
 
 } // namespace pentad::gui

@@ -9,6 +9,9 @@
 #include "gui/app/panel_table.h"
 #include "gui/app/tfrm_main.h"
 #include "gui/app/tfrm_set.h"
+#include "gui/filter/filter_panel.h"
+#include "gui/ledger/ledger_access.h"
+#include "gui/ledger/ledger_window.h"
 #include "gui/panels/panel.h"
 #include "gui/panels/panel_context.h"
 #include "gui/panels/panel_print.h"
@@ -137,6 +140,26 @@ void TfrmMain::mnuInsertClick() {
 void TfrmMain::mnuChangeClick() {
     entryDialog().setMode(TfrmInsert::Mode::Change);
     entryDialog().exec();
+}
+
+// 投注记录: a window kept from its first opening; a record opens in the bet filter.
+void TfrmMain::mnuLedgerClick() {
+    if (!context_->ledger().ledger(this))
+        return;
+    if (!ledgerWindow_) {
+        auto* filter = qobject_cast<FilterPanel*>(&panel(app::PanelCode::Select));
+        ledgerWindow_ = new TfrmLedger(
+            *context_,
+            {[filter](const std::vector<int>& bets) { return filter->openBets(bets); },
+             [filter](const filter::FilterState& scheme, const QString& name) {
+                 return filter->openScheme(scheme, name);
+             }},
+            this);
+    }
+    ledgerWindow_->refresh();
+    ledgerWindow_->show();
+    ledgerWindow_->raise();
+    ledgerWindow_->activateWindow();
 }
 
 // Whatever the download did, the ranges start again from their defaults.

@@ -92,6 +92,7 @@ void TfrmMain::buildMenu() {
     lottery->addSeparator();
     add(lottery, "mnuInsert", "号码输入(&I)", &TfrmMain::mnuInsertClick);
     add(lottery, "mnuChange", "号码修改(&M)", &TfrmMain::mnuChangeClick);
+    add(lottery, "mnuLedger", "投注记录(&L)", &TfrmMain::mnuLedgerClick);
     lottery->addSeparator();
     add(lottery, "mnuClose", "退出(&E)", &TfrmMain::close);
 

@@ -61,8 +61,16 @@ void ChartView::display(chart::Chart chart) {
     chart_ = std::move(chart);
     places_ = placesOf(chart_);
     qchart_->setTitle(chart_.title);
-    left_->setRange(chart_.left.min, chart_.left.max);
-    left_->setTickInterval(tickInterval(chart_.left.max - chart_.left.min));
+    // The axis makes a tick for every interval of its range at each step: the larger interval
+    // goes first, so no step asks for the ticks of a wide range at a narrow one's interval.
+    const double interval = tickInterval(chart_.left.max - chart_.left.min);
+    if (interval > left_->tickInterval()) {
+        left_->setTickInterval(interval);
+        left_->setRange(chart_.left.min, chart_.left.max);
+    } else {
+        left_->setRange(chart_.left.min, chart_.left.max);
+        left_->setTickInterval(interval);
+    }
     bottom_->setLabelsAngle(-chart_.bottom.labelAngle);
     showPage(pageCount());
 }

@@ -41,9 +41,9 @@ class FilterPanel : public Panel {
     ~FilterPanel() override;
 
     app::PanelCode code() const override { return app::PanelCode::Select; }
-    // "打开结果 (&O)" and the scheme check: 条件统计, 方案回测, 兑奖.
+    // "打开结果 (&O)", the scheme check (条件统计, 方案回测, 兑奖) and 记入投注记录.
     QList<QAction*> menuActions() override {
-        return {munOpenResult_, munSteps_, munBacktest_, munPrize_};
+        return {munOpenResult_, munSteps_, munBacktest_, munPrize_, munLedgerAdd_};
     }
     // "打印所有纪录": the bets five to a row with the totals; nothing to give before a run.
     std::optional<PrintTarget> printTarget(PrintScope scope) const override;
@@ -80,6 +80,12 @@ class FilterPanel : public Panel {
     void munStepsClick();
     void munBacktestClick();
     void munPrizeClick();
+    // 记入投注记录: the bets of the grid for a bet period, with the scheme as it stands.
+    void cmdLedgerAddClick();
+    // A record of the ledger opened here: its bets in the result grid, or its scheme on the
+    // pages (under its name); each asks before it replaces anything.
+    bool openBets(const std::vector<int>& bets);
+    bool openScheme(const pentad::filter::FilterState& scheme, const QString& name);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -96,14 +102,16 @@ class FilterPanel : public Panel {
     // The fifty periods after the newest stored one.
     void fillBetPeriods();
     void setAllPads();
-    // Applies a filter file and says which of its lines it ignored.
-    void openFilter(const QString& path);
+    // Applies a filter file and says which of its lines it ignored; false when it could not.
+    bool openFilter(const QString& path);
     void openAutomaticFilter();
     void saveAutomaticFilter();
     QWidget* buildResults();
     void showCount();
     void buildSchemeActions();
     SchemeSource schemeSource() const;
+    // The name a record of the scheme gets: the filter file last opened or saved.
+    QString schemeName() const;
     // True when the result grid is empty or the user agrees to replace it.
     bool mayReplaceResults();
 
@@ -127,6 +135,8 @@ class FilterPanel : public Panel {
     QAction* munSteps_ = nullptr;
     QAction* munBacktest_ = nullptr;
     QAction* munPrize_ = nullptr;
+    QAction* munLedgerAdd_ = nullptr;
+    QString schemeName_; // of the filter file last opened or saved; empty: none
     TfrmSteps* steps_ = nullptr;
     TfrmBacktest* backtest_ = nullptr;
     TfrmPrize* prize_ = nullptr;

@@ -33,6 +33,8 @@ void FilterPanel::cmdSaveFltClick() {
     QString error;
     if (!filter::saveFilterFile(path, state(), &error))
         Prompt::info(this, error);
+    else
+        schemeName_ = QFileInfo(path).completeBaseName();
 }
 
 void FilterPanel::cmdOpenFltClick() {
@@ -45,20 +47,22 @@ void FilterPanel::cmdOpenFltClick() {
     if (!QFileInfo::exists(path) &&
         QFileInfo::exists(Prompt::withExtension(path, QStringLiteral("sfl"))))
         path = Prompt::withExtension(path, QStringLiteral("sfl"));
-    openFilter(path);
+    if (openFilter(path))
+        schemeName_ = QFileInfo(path).completeBaseName();
 }
 
-void FilterPanel::openFilter(const QString& path) {
+bool FilterPanel::openFilter(const QString& path) {
     filter::FilterState s = state();
     QString error;
     QStringList ignored;
     if (!filter::openFilterFile(path, s, &error, &ignored)) {
         Prompt::info(this, error);
-        return;
+        return false;
     }
     applyState(s);
     if (!ignored.isEmpty())
         Prompt::info(this, filter::ignoredLinesText(ignored));
+    return true;
 }
 
 void FilterPanel::openAutomaticFilter() {

@@ -98,18 +98,24 @@ QWidget* FilterPanel::buildResults() {
     QPushButton* clear = button("cmdClear", "重置过滤", box);
     QPushButton* random = button("cmdRandom", "随机生成", box);
     QPushButton* steps = button("cmdSteps", "条件统计", box);
+    QPushButton* ledgerAdd = button("cmdLedgerAdd", "记入投注记录", box);
     txtSRandomC_ = new QSpinBox(box);
     txtSRandomC_->setObjectName(QStringLiteral("txtSRandomC"));
     txtSRandomC_->setRange(1, 999);
     txtSRandomC_->setValue(10);
     // Two to a row in the narrow column, so the filter pages keep the width and the result
-    // grid the height.
-    const std::array<std::array<QWidget*, 2>, 4> grid = {
-        {{select, steps}, {saveResult, saveFilter}, {openFilter, clear}, {random, txtSRandomC_}}};
-    for (int row = 0; row < static_cast<int>(grid.size()); ++row)
-        for (int c = 0; c < 2; ++c)
-            buttons->addWidget(grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)],
-                               row, c);
+    // grid the height; one alone takes the whole row.
+    const std::array<std::array<QWidget*, 2>, 5> grid = {{{select, steps},
+                                                          {saveResult, ledgerAdd},
+                                                          {saveFilter, openFilter},
+                                                          {clear, nullptr},
+                                                          {random, txtSRandomC_}}};
+    for (int row = 0; row < static_cast<int>(grid.size()); ++row) {
+        const auto& [left, right] = grid[static_cast<std::size_t>(row)];
+        buttons->addWidget(left, row, 0, 1, right ? 1 : 2);
+        if (right)
+            buttons->addWidget(right, row, 1);
+    }
     chkSRandomResults_ = new QCheckBox(QStringLiteral("从过滤结果中选"), box);
     chkSRandomResults_->setObjectName(QStringLiteral("chkSRandomResults"));
     chkSRandomResults_->setToolTip(QStringLiteral("随机生成时从当前的过滤结果中随机选出注数"));
@@ -125,6 +131,7 @@ QWidget* FilterPanel::buildResults() {
     connect(clear, &QPushButton::clicked, this, &FilterPanel::cmdClearClick);
     connect(random, &QPushButton::clicked, this, &FilterPanel::cmdRandomClick);
     connect(steps, &QPushButton::clicked, this, &FilterPanel::munStepsClick);
+    connect(ledgerAdd, &QPushButton::clicked, this, &FilterPanel::cmdLedgerAddClick);
     // As wide as the count labels need, the rest goes to the filter pages.
     box->setFixedWidth(
         box->fontMetrics().horizontalAdvance(QStringLiteral("投注金额：2000000 元")) + 60);

@@ -1,5 +1,6 @@
 // The scheme check of the bet filter: the menu items and the windows of 条件统计, 方案回测
-// and 兑奖, which read the scheme and the listed bets through a SchemeSource.
+// and 兑奖, which read the scheme and the listed bets through a SchemeSource; and the item
+// 记入投注记录.
 
 #include "gui/filter/filter_panel.h"
 
@@ -35,11 +36,12 @@ void FilterPanel::buildSchemeActions() {
     munSteps_ = action("munSteps", "条件统计(&K)", &FilterPanel::munStepsClick);
     munBacktest_ = action("munBacktest", "方案回测(&B)", &FilterPanel::munBacktestClick);
     munPrize_ = action("munPrize", "兑奖(&J)", &FilterPanel::munPrizeClick);
+    munLedgerAdd_ = action("munLedgerAdd", "记入投注记录(&L)", &FilterPanel::cmdLedgerAddClick);
 }
 
 SchemeSource FilterPanel::schemeSource() const {
     return {[this] { return request(); }, [this] { return results_->bets(); },
-            [this] { return context().store().newestFirst(); }};
+            [this] { return context().store().newestFirst(); }, [this] { return schemeName(); }};
 }
 
 void FilterPanel::munStepsClick() {

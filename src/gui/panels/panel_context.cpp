@@ -1,5 +1,6 @@
 #include "gui/panels/panel_context.h"
 
+#include "gui/ledger/ledger_access.h"
 #include "gui/store/period_selectors.h"
 #include "gui/widgets/status_windows.h"
 
@@ -7,7 +8,8 @@ namespace pentad::gui {
 
 PanelContext::PanelContext(const app::DataPaths& paths, QWidget* window)
     : paths_(paths), settings_(paths.settingsFile), selectors_(new PeriodSelectors(this)),
-      progress_(new TfrmProcess(window)), wait_(new TfrmWait(window)) {}
+      progress_(new TfrmProcess(window)), wait_(new TfrmWait(window)),
+      ledger_(new LedgerAccess(paths.ledgerFile, settings_, store_, this)) {}
 
 // The status windows go with the context, whether a window owns them or not.
 PanelContext::~PanelContext() {

@@ -11,6 +11,7 @@ class QWidget;
 
 namespace pentad::gui {
 
+class LedgerAccess;
 class PeriodSelectors;
 class TfrmProcess;
 class TfrmWait;
@@ -33,6 +34,8 @@ class PanelContext : public QObject {
     PeriodSelectors& selectors() const { return *selectors_; }
     TfrmProcess& progress() const { return *progress_; }
     TfrmWait& wait() const { return *wait_; }
+    // The bet ledger beside the draws.
+    LedgerAccess& ledger() const { return *ledger_; }
 
     app::PanelCode currentPanel() const { return currentPanel_; }
     void setCurrentPanel(app::PanelCode panel) { currentPanel_ = panel; }
@@ -58,6 +61,7 @@ class PanelContext : public QObject {
     PeriodSelectors* selectors_;
     TfrmProcess* progress_;
     TfrmWait* wait_;
+    LedgerAccess* ledger_;
     app::PanelCode currentPanel_ = app::PanelCode::GridData;
     int currentViewCode_ = 47;
 };

@@ -2,12 +2,16 @@
 
 #include "core/filter/prize_check.h"
 #include "core/filter/result_file.h"
+#include "core/ledger/ledger_record.h"
+#include "core/store/period_range.h"
+#include "gui/ledger/ledger_entry_dialog.h"
 #include "gui/panels/panel_context.h"
 #include "gui/scheme/table_section.h"
 #include "gui/widgets/prompt.h"
 #include "gui/widgets/status_windows.h"
 
 #include <QButtonGroup>
+#include <QDate>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -56,6 +60,10 @@ TfrmPrize::TfrmPrize(PanelContext& context, SchemeSource source, QWidget* parent
     check->setObjectName(QStringLiteral("cmdPrizeCheck"));
     check->setAutoDefault(false);
     run->addWidget(check);
+    auto* record = new QPushButton(QStringLiteral("记入投注记录"), this);
+    record->setObjectName(QStringLiteral("cmdPrizeLedgerAdd"));
+    record->setAutoDefault(false);
+    run->addWidget(record);
     run->addStretch(1);
     column->addLayout(run);
 
@@ -67,6 +75,7 @@ TfrmPrize::TfrmPrize(PanelContext& context, SchemeSource source, QWidget* parent
     column->addWidget(prizes_, 1);
     connect(open, &QPushButton::clicked, this, &TfrmPrize::openResultFile);
     connect(check, &QPushButton::clicked, this, &TfrmPrize::check);
+    connect(record, &QPushButton::clicked, this, &TfrmPrize::cmdPrizeLedgerAddClick);
     fillPeriods();
     resize(760, 480);
 }
@@ -90,6 +99,7 @@ void TfrmPrize::openResultFile() {
         return;
     }
     fileBets_ = *read;
+    fileScheme_ = QFileInfo(path).completeBaseName();
     labFile_->setText(
         QStringLiteral("%1（%2 注）").arg(QFileInfo(path).fileName()).arg(read->size()));
     rdoFile_->setEnabled(true);
@@ -123,6 +133,23 @@ void TfrmPrize::check() {
     const filter::PrizeCheck result = filter::checkPrizes(*bets, draws, *prize);
     labNote_->setText(filter::prizeCheckNote(result));
     prizes_->setTable(filter::prizeCheckTable(result));
+}
+
+void TfrmPrize::cmdPrizeLedgerAddClick() {
+    auto bets = this->bets();
+    if (!bets)
+        return;
+    LedgerDraft draft;
+    draft.bets = std::move(*bets);
+    if (rdoFile_->isChecked())
+        draft.schemeName = fileScheme_;
+    else {
+        draft.scheme = source_.request().state;
+        draft.schemeName = source_.schemeName ? source_.schemeName() : ledger::kUnnamedScheme;
+    }
+    draft.periods = store::betPeriods(context_.store().newestPeriod(), QDate::currentDate().year());
+    draft.period = draft.periods.value(0);
+    recordInLedger(context_.ledger(), std::move(draft), this);
 }
 
 } // namespace pentad::gui

@@ -17,7 +17,8 @@ class PanelContext;
 class TableSection;
 
 // 兑奖: the bets listed in the bet filter, or those of a result file, against the draws of a
-// period range at a prize per bet; one row per period and the totals.
+// period range at a prize per bet; one row per period and the totals. The bets can be
+// recorded in the bet ledger from here too.
 class TfrmPrize : public QDialog {
     Q_OBJECT
   public:
@@ -28,6 +29,9 @@ class TfrmPrize : public QDialog {
     // 打开结果文件…: the bets of a file replace the listed ones as what is checked.
     void openResultFile();
     void check();
+    // 记入投注记录: the bets to check (the listed ones with the scheme, or the file's) recorded
+    // in the bet ledger.
+    void cmdPrizeLedgerAddClick();
 
   private:
     // The bets to check, or nothing after saying why there are none.
@@ -39,6 +43,7 @@ class TfrmPrize : public QDialog {
     QRadioButton* rdoFile_;
     QLabel* labFile_;
     std::vector<int> fileBets_;
+    QString fileScheme_; // the result file's name, the scheme name of its bets
     PeriodPair periods_;
     QSpinBox* txtPrize_;
     QLabel* labNote_;

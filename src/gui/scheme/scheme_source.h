@@ -3,6 +3,8 @@
 #include "core/filter/filter_request.h"
 #include "core/store/draw.h"
 
+#include <QString>
+
 #include <functional>
 #include <vector>
 
@@ -10,11 +12,13 @@ namespace pentad::gui {
 
 // What the scheme windows read of the bet filter, asked for when they need it: the run
 // "投注" would start now (the scheme, 根据结果 with the listed bets, the latest draws), and
-// the bets listed in the result grid, and the stored draws, newest first.
+// the bets listed in the result grid, and the stored draws, newest first, and the name a
+// record of the scheme gets in the bet ledger.
 struct SchemeSource {
     std::function<pentad::filter::FilterRequest()> request;
     std::function<std::vector<int>()> listed;
     std::function<std::vector<pentad::store::Draw>()> stored;
+    std::function<QString()> schemeName;
 };
 
 } // namespace pentad::gui
