@@ -1,16 +1,17 @@
 #include "core/lab/money_replay.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace pentad::lab {
 
 QString replayRuleError(const ReplayRule& rule) {
-    tools::BetPlanInput asPlan;
-    asPlan.percent = rule.percent;
-    asPlan.startMultiple = rule.startMultiple;
-    asPlan.prize = rule.prize;
-    if (QString error = tools::betPlanInputError(asPlan); !error.isEmpty())
-        return error;
+    using tools::BetPlanField;
+    for (const auto& [field, value] : {std::pair{BetPlanField::Percent, rule.percent},
+                                       std::pair{BetPlanField::StartMultiple, rule.startMultiple},
+                                       std::pair{BetPlanField::Prize, rule.prize}})
+        if (QString error = tools::betPlanFieldError(field, value); !error.isEmpty())
+            return error;
     if (!kReplayCapRange.contains(rule.cap))
         return QStringLiteral("资金上限应为 %1 到 %2。")
             .arg(kReplayCapRange.min)
