@@ -26,6 +26,7 @@ class SettingDialogs;
 class PositionPad;
 class ResultModel;
 class TfrmBacktest;
+class TfrmCompare;
 class TfrmPrize;
 class TfrmSteps;
 struct SchemeSource;
@@ -41,9 +42,9 @@ class FilterPanel : public Panel {
     ~FilterPanel() override;
 
     app::PanelCode code() const override { return app::PanelCode::Select; }
-    // "打开结果 (&O)" and the scheme check: 条件统计, 方案回测, 兑奖.
+    // "打开结果 (&O)", the scheme check (条件统计, 方案回测, 兑奖) and 方案对比.
     QList<QAction*> menuActions() override {
-        return {munOpenResult_, munSteps_, munBacktest_, munPrize_};
+        return {munOpenResult_, munSteps_, munBacktest_, munPrize_, munCompare_};
     }
     // "打印所有纪录": the bets five to a row with the totals; nothing to give before a run.
     std::optional<PrintTarget> printTarget(PrintScope scope) const override;
@@ -79,6 +80,7 @@ class FilterPanel : public Panel {
     void munStepsClick();
     void munBacktestClick();
     void munPrizeClick();
+    void munCompareClick();
 
   private:
     QWidget* buildPads();
@@ -99,7 +101,7 @@ class FilterPanel : public Panel {
     QWidget* buildResults();
     void showCount();
     void buildSchemeActions();
-    SchemeSource schemeSource() const;
+    SchemeSource schemeSource();
     // True when the result grid is empty or the user agrees to replace it.
     bool mayReplaceResults();
 
@@ -121,9 +123,11 @@ class FilterPanel : public Panel {
     QAction* munSteps_ = nullptr;
     QAction* munBacktest_ = nullptr;
     QAction* munPrize_ = nullptr;
+    QAction* munCompare_ = nullptr;
     TfrmSteps* steps_ = nullptr;
     TfrmBacktest* backtest_ = nullptr;
     TfrmPrize* prize_ = nullptr;
+    TfrmCompare* compare_ = nullptr;
     // The result grid as the table "保存(&S)" writes, made when it is asked for.
     mutable analysis::Table savedResults_;
 };
