@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <set>
@@ -143,6 +144,24 @@ class TestChartView : public QObject {
         // A chart of places shown afterwards has its labels back.
         view.display(bars());
         QCOMPARE(view.bottomLabels().first(), QStringLiteral("0"));
+    }
+
+    void aRangeFarWiderThanTheLastIsTickedAtItsOwnInterval() {
+        // Ticked at the last chart's interval, the new range would need a billion ticks.
+        ChartView view(QStringLiteral("chartReplay"), nullptr);
+        view.resize(900, 500);
+        view.show();
+        chart::Chart narrow = valueScale();
+        narrow.left = {-1, 1, 0};
+        view.display(narrow);
+        chart::Chart wide = narrow;
+        wide.left = {-9e8, 1e8, 0};
+        wide.bottom = {0, 2e9, 0, true};
+        view.display(wide);
+        const auto* left = qobject_cast<QValueAxis*>(view.chart()->axes(Qt::Vertical).at(0));
+        QCOMPARE(left->tickInterval(), 1e8);
+        view.display(narrow);
+        QCOMPARE(left->tickInterval(), 1.0);
     }
 
     void paintsTheMarkers() {

@@ -20,6 +20,15 @@ namespace {
 // How near the mouse must come to a line point, in pixels.
 constexpr double kHoverReach = 6;
 
+// A new range and tick interval for a value axis. The ticks stay fixed meanwhile: a range many
+// times wider than the last, ticked at the last interval, would make millions of ticks.
+void setValueRange(QValueAxis* axis, double min, double max) {
+    axis->setTickType(QValueAxis::TicksFixed);
+    axis->setRange(min, max);
+    axis->setTickInterval(tickInterval(max - min));
+    axis->setTickType(QValueAxis::TicksDynamic);
+}
+
 QString valueText(double y) {
     return QString::number(y, 'g', 6);
 }
@@ -64,15 +73,14 @@ void ChartView::display(chart::Chart chart) {
     chart_ = std::move(chart);
     places_ = placesOf(chart_);
     qchart_->setTitle(chart_.title);
-    left_->setRange(chart_.left.min, chart_.left.max);
-    left_->setTickInterval(tickInterval(chart_.left.max - chart_.left.min));
+    setValueRange(left_, chart_.left.min, chart_.left.max);
     bottom_->setLabelsAngle(-chart_.bottom.labelAngle);
     left_->setTitleText(chart_.leftTitle);
     bottom_->setVisible(!chart_.bottom.valueScale);
     bottomValues_->setVisible(chart_.bottom.valueScale);
     bottomAxis()->setTitleText(chart_.bottomTitle);
     if (chart_.bottom.valueScale)
-        bottomValues_->setTickInterval(tickInterval(chart_.bottom.max - chart_.bottom.min));
+        setValueRange(bottomValues_, chart_.bottom.min, chart_.bottom.max);
     showPage(pageCount());
 }
 

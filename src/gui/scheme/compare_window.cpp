@@ -22,6 +22,18 @@ namespace pentad::gui {
 
 namespace {
 
+// The legend of a chart as one line of text: a coloured mark before each item.
+QString legendText(const std::vector<chart::LegendItem>& legend) {
+    QStringList items;
+    for (const chart::LegendItem& item : legend) {
+        const QString colour =
+            QStringLiteral("#%1").arg(item.colours.at(0), 6, 16, QLatin1Char('0'));
+        items << QStringLiteral("<span style=\"color:%1\">◆</span> %2")
+                     .arg(colour, item.text.toHtmlEscaped());
+    }
+    return items.join(QStringLiteral("&nbsp;&nbsp;&nbsp;"));
+}
+
 std::vector<filter::FilterState> statesOf(const std::vector<SchemeList::Scheme>& schemes) {
     std::vector<filter::FilterState> states;
     for (const SchemeList::Scheme& s : schemes)
@@ -38,7 +50,7 @@ TfrmCompare::TfrmCompare(PanelContext& context, SchemeSource source, QWidget* pa
     setObjectName(QStringLiteral("TfrmCompare"));
     setWindowTitle(QStringLiteral("方案对比"));
     auto* column = new QVBoxLayout(this);
-    schemes_->setMaximumHeight(fontMetrics().height() * 9);
+    schemes_->setMaximumHeight(fontMetrics().height() * 6);
     column->addWidget(schemes_);
     column->addLayout(buildInputs());
     auto* note = new QLabel(filter::kBacktestNote, this);
@@ -90,10 +102,19 @@ QWidget* TfrmCompare::buildResults() {
     tabs->setObjectName(QStringLiteral("tabCompare"));
     auto* split = new QSplitter(Qt::Vertical, tabs);
     table_ = new TableSection(QStringLiteral("gdCompare"), QStringLiteral("方案对比"), split);
-    chart_ = new ChartView(QStringLiteral("chartCompare"), split);
+    auto* chartBox = new QWidget(split);
+    auto* chartColumn = new QVBoxLayout(chartBox);
+    chartColumn->setContentsMargins(0, 0, 0, 0);
+    chart_ = new ChartView(QStringLiteral("chartCompare"), chartBox);
+    labLegend_ = new QLabel(chartBox);
+    labLegend_->setObjectName(QStringLiteral("labCompareLegend"));
+    labLegend_->setWordWrap(true);
+    chartColumn->addWidget(chart_, 1);
+    chartColumn->addWidget(labLegend_);
     split->addWidget(table_);
-    split->addWidget(chart_);
-    split->setStretchFactor(1, 1);
+    split->addWidget(chartBox);
+    split->setStretchFactor(1, 2);
+    split->setSizes({1, 2});
     tabs->addTab(split, QStringLiteral("方案对比"));
     tabs->addTab(buildEnsemble(tabs), QStringLiteral("方案组合"));
     return tabs;
@@ -192,7 +213,9 @@ void TfrmCompare::showComparison(const lab::SchemeComparison& comparison) {
     for (std::size_t k = 0; k < comparison.schemes.size(); ++k)
         rows.push_back(lab::schemeFigures(shown_[k].name, comparison.schemes[k]));
     table_->setTable(lab::comparisonTable(rows));
-    chart_->display(chart::comparisonChart(rows));
+    chart::Chart chart = chart::comparisonChart(rows);
+    labLegend_->setText(legendText(chart.legend));
+    chart_->display(std::move(chart));
     std::vector<lab::SchemeFigures> ensembles;
     for (std::size_t m = 1; m <= comparison.ensemble.size(); ++m)
         ensembles.push_back(

@@ -65,6 +65,7 @@ class TfrmCompare : public QDialog {
     QLabel* labState_;
     TableSection* table_;
     ChartView* chart_;
+    QLabel* labLegend_;
     TableSection* ensemble_;
     QSpinBox* txtAtLeast_;
     QPushButton* cmdBet_;

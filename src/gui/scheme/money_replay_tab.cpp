@@ -64,6 +64,8 @@ MoneyReplayTab::MoneyReplayTab(QWidget* parent) : QWidget(parent) {
     tables->setStretchFactor(0, 3);
     tables->setStretchFactor(1, 1);
     chart_ = new ChartView(QStringLiteral("chartReplay"), split);
+    // Room for the upright period labels and the title of the value axis.
+    chart_->setMinimumHeight(fontMetrics().height() * 17);
     split->addWidget(tables);
     split->addWidget(chart_);
     column->addWidget(split, 1);
