@@ -113,8 +113,10 @@ QWidget* TfrmCompare::buildResults() {
     chartColumn->addWidget(labLegend_);
     split->addWidget(table_);
     split->addWidget(chartBox);
-    split->setStretchFactor(1, 2);
-    split->setSizes({1, 2});
+    // Eight rows of the table above the chart.
+    const int line = fontMetrics().height();
+    split->setSizes({line * 13, line * 20});
+    split->setStretchFactor(1, 1);
     tabs->addTab(split, QStringLiteral("方案对比"));
     tabs->addTab(buildEnsemble(tabs), QStringLiteral("方案组合"));
     return tabs;
