@@ -26,6 +26,20 @@ inline std::map<QString, LocalHttpServer::Answer> downloadAnswers() {
         {"newer",
          {page(QStringLiteral("青禾巧选排列5导入数据-1.70<br>期号 开奖号码<br>"
                               "1 2013202 4 0 7 1 9<br>"))}},
+        // Lines kept by line breaks inside <pre>, as a browser shows them.
+        {"pre",
+         {pentad::text::toGbk(QStringLiteral("<html><body><pre>\r\n青禾巧选排列5导入数据-1.63\r\n"
+                                             "期号 开奖号码\r\n1 2013202 4 0 7 1 9\r\n"
+                                             "1 2013203 1 2 3 4 5\r\n</pre></body></html>"))}},
+        // A plain text answer is read as it is, whatever it holds.
+        {"plain",
+         {pentad::text::toGbk(
+              QStringLiteral("青禾巧选排列5导入数据-1.63\r\n期号 <body> 开奖号码\r\n"
+                             "1 2013202 4 0 7 1 9\r\n")),
+          false, "text/plain; charset=GBK"}},
+        // Far more than any history: one line of 5 MB, announced or not.
+        {"huge.txt", {QByteArray(5 << 20, '7'), false, "text/plain"}},
+        {"unsized.txt", {QByteArray(5 << 20, '7'), false, "text/plain", true}},
         {"feed.txt",
          {"period,d1,d2,d3,d4,d5\r\n2013200,1,1,1,1,1\r\n2013202 2013-08-01 "
           "40719\r\n2013203 1 2 3 4 5\r\n"}},

@@ -13,11 +13,14 @@
 // a test may wait for a child process while it serves. The first part of a request's path
 // picks the answer: "/good/cn/datadown/..." gets the answer named "good"; an answer marked
 // `never` keeps the request waiting until the server goes; an unknown name gets a 404.
+// `closedAddress()` is a base address where nothing listens.
 class LocalHttpServer {
   public:
     struct Answer {
         QByteArray body;
         bool never = false;
+        QByteArray contentType = "text/html";
+        bool unsized = false; // sent without Content-Length, ended by closing the connection
     };
 
     explicit LocalHttpServer(std::map<QString, Answer> answers) : answers_(std::move(answers)) {
@@ -36,6 +39,14 @@ class LocalHttpServer {
     // "http://127.0.0.1:PORT/NAME": the base address that gets the answer NAME.
     QString base(const QString& name) const {
         return QStringLiteral("http://127.0.0.1:%1/%2").arg(port_).arg(name);
+    }
+    // A base address on 127.0.0.1 where no server listens: a connection is refused at once.
+    static QString closedAddress() {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        const quint16 port = probe.serverPort();
+        probe.close();
+        return QStringLiteral("http://127.0.0.1:%1/closed").arg(port);
     }
     // The paths (with their queries) asked so far.
     QStringList requests() const {
@@ -71,9 +82,14 @@ class LocalHttpServer {
             return;
         const bool found = answer != answers_.end();
         const QByteArray body = found ? answer->second.body : QByteArray("not here");
-        socket->write((found ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n") +
-                      QByteArray("Content-Type: text/html\r\nConnection: close\r\n") +
-                      "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        const QByteArray type = found ? answer->second.contentType : QByteArray("text/html");
+        const QByteArray length =
+            found && answer->second.unsized
+                ? QByteArray()
+                : "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+        socket->write(QByteArray(found ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n") +
+                      "Content-Type: " + type + "\r\nConnection: close\r\n" + length + "\r\n" +
+                      body);
         socket->disconnectFromHost();
     }
 

@@ -17,6 +17,10 @@ namespace {
 const char* const kDownloadUsage =
     "用法：pentad-cli download [--server 1|2|feed] [--url BASE] [--timeout SECONDS]";
 
+// The bound of the whole download, in seconds.
+constexpr int kMinSeconds = 1;
+constexpr int kMaxSeconds = 600;
+
 // The answer of the source, or nothing when the time ran out first.
 std::optional<net::DownloadOutcome> fetch(net::DrawDownload& download, int seconds) {
     std::optional<net::DownloadOutcome> outcome;
@@ -44,10 +48,17 @@ int runDownload(CliContext& context) {
         return it == options.end() ? fallback : it->second;
     };
     const auto source = app::sourceFromName(option("--server", QStringLiteral("1")));
-    bool secondsOk = false;
-    const int seconds = option("--timeout", QStringLiteral("16")).toInt(&secondsOk);
-    if (!parsed || !source || !secondsOk || seconds < 1) {
+    if (!parsed || !source) {
         context.err << kDownloadUsage << Qt::endl;
+        return kExitUsage;
+    }
+    const QString secondsText = option("--timeout", QStringLiteral("16"));
+    bool secondsOk = false;
+    const int seconds = secondsText.toInt(&secondsOk);
+    if (!secondsOk || seconds < kMinSeconds || seconds > kMaxSeconds) {
+        context.err << "--timeout 的值“" << secondsText << "”应为 " << kMinSeconds << " 到 "
+                    << kMaxSeconds << " 的秒数。\n"
+                    << kDownloadUsage << Qt::endl;
         return kExitUsage;
     }
     store::DrawStore store;
@@ -64,7 +75,7 @@ int runDownload(CliContext& context) {
     context.out << "下载：" << download.request() << Qt::endl;
     const auto outcome = fetch(download, seconds);
     if (!outcome) {
-        context.err << "连接服务器失败，请稍后重试。" << Qt::endl;
+        context.err << net::connectionFailed() << Qt::endl;
         return kExitFailed;
     }
     if (const auto notice = store::versionNotice(outcome->offeredVersion, product::kVersion))

@@ -116,18 +116,19 @@ int runDraws(CliContext& context) {
 }
 
 int runRestore(CliContext& context) {
-    if (!context.args.isEmpty()) {
-        context.err << "用法：pentad-cli restore" << Qt::endl;
+    const bool force = context.args == QStringList{QStringLiteral("--force")};
+    if (!context.args.isEmpty() && !force) {
+        context.err << "用法：pentad-cli restore [--force]" << Qt::endl;
         return kExitUsage;
     }
-    const store::RestoreResult restored = store::restoreBackup(context.paths.drawsFile);
+    const store::RestoreResult restored = store::restoreBackup(
+        context.paths.drawsFile, force ? store::HealthyStore::Replace : store::HealthyStore::Keep);
     if (!restored.ok) {
         context.err << restored.message << Qt::endl;
+        if (restored.storeOpens)
+            context.err << "确实要用备份替换它，请运行 pentad-cli restore --force。" << Qt::endl;
         return kExitFailed;
     }
-    store::DrawStore store;
-    if (!openStore(context, store))
-        return kExitFailed;
-    context.out << restored.message << "共 " << store.newestFirst().size() << " 期。" << Qt::endl;
+    context.out << restored.message << Qt::endl;
     return kExitOk;
 }

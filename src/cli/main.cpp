@@ -36,7 +36,9 @@ const char* const kUsage =
     "                从下载服务器（或文本数据源）下载新的开奖数据\n"
     "  calc [--periods N] [--bets N] [--start N] [--prize N] (--yield P | --halves P1,P2)\n"
     "                倍投计算（P 为预期收益率的百分数，分段时为前、后半程）\n"
-    "  restore       用备份 Data/draws.db.bak 恢复开奖数据\n"
+    "  restore [--force]   用备份 Data/draws.db.bak 恢复开奖数据（能正常打开的开奖数据\n"
+    "                文件只在加 --force 时替换；被替换的文件依次保存为 draws.db.damaged、\n"
+    "                draws.db.damaged.2 ……）\n"
     "  report basic --view CODE [--from P] [--to P] [--step N] [--positions 12345] [--csv FILE]\n"
     "                基本分析报表\n"
     "  report omission --view CODE [--from P] [--to P] [--sort K] [--csv FILE]   遗漏分析报表\n"
@@ -59,24 +61,15 @@ const char* const kUsage =
     "  filter --filter FILE.sfl [--with-failures] [--results FILE] [--steps]\n"
     "                按过滤条件文件过滤投注号码（--steps：条件统计）\n"
     "  backtest --filter FILE.sfl [--draws N | --from P --to P] [--prize N] [--csv FILE]\n"
-    "           [--cost] [--plan yield:P [--start M] [--cap YUAN]]
-"
-    "                方案回测：在已保存的各期开奖之前运行过滤方案（--cost：条件代价；
-"
-    "                --plan：按倍投规则回放资金，P 为预期收益率的百分数）
-"
-    "  compare --filter A.sfl --filter B.sfl ... [--draws N | --from P --to P] [--prize N]
-"
-    "          [--ensemble] [--csv FILE]
-"
-    "                方案对比：2 到 8 个方案与随机投注相比（--ensemble：方案组合）
-"
-    "  check --results FILE [--from P] [--to P] [--prize N]   兑奖
-"
-    "  overlap --mode all|any|diff|atleast:K FILE... [--results OUT] [--period P] [--counts]
-"
-    "                交集运算：各文件的交集、并集、差集或至少出现 K 次的号码
-";
+    "           [--cost] [--plan yield:P [--start M] [--cap YUAN]]\n"
+    "                方案回测：在已保存的各期开奖之前运行过滤方案（--cost：条件代价；\n"
+    "                --plan：按倍投规则回放资金，P 为预期收益率的百分数）\n"
+    "  compare --filter A.sfl --filter B.sfl ... [--draws N | --from P --to P] [--prize N]\n"
+    "          [--ensemble] [--csv FILE]\n"
+    "                方案对比：2 到 8 个方案与随机投注相比（--ensemble：方案组合）\n"
+    "  check --results FILE [--from P] [--to P] [--prize N]   兑奖\n"
+    "  overlap --mode all|any|diff|atleast:K FILE... [--results OUT] [--period P] [--counts]\n"
+    "                交集运算：各文件的交集、并集、差集或至少出现 K 次的号码\n";
 
 // "print" lays out pages with fonts, which needs the GUI application; it runs without any
 // display on the offscreen platform.

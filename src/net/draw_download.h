@@ -18,17 +18,23 @@ class DrawStore;
 
 namespace pentad::net {
 
-// How a download ended once an answer arrived.
+// How a download ended: an answer arrived, or it cannot come.
 struct DownloadOutcome {
-    std::optional<store::ImportReport> report; // nothing when the store refused the write
-    QString error;                             // the store's reason then
-    std::optional<QString> offeredVersion;     // a service's newest program version
+    // Nothing when the answer was not stored: the connection failed, the answer was too
+    // large, or the store refused the write.
+    std::optional<store::ImportReport> report;
+    QString error;                         // why then
+    std::optional<QString> offeredVersion; // a service's newest program version
 };
+
+// "连接服务器失败，请稍后重试。", with "原因：…。" when the reason is known.
+QString connectionFailed(const QString& reason = QString());
 
 // One download of new draws: asks the source and asks again until a whole answer arrives (a
 // service's carries the marker line, the feed's is any answer), then stores its new draws.
-// Each request is bounded in time; the bound of the whole download is the caller's, who
-// aborts it.
+// A connection that fails (refused, no such host) ends it at once, and so does an answer
+// past store::kMaxAnswerBytes, which is not read further. Each request is bounded in time;
+// the bound of the whole download is the caller's, who aborts it.
 class DrawDownload : public QObject {
     Q_OBJECT
   public:
@@ -51,6 +57,8 @@ class DrawDownload : public QObject {
   private:
     void ask();
     void replied();
+    // Ends the download without an answer.
+    void fail(const QString& error);
 
     store::DrawStore& store_;
     QNetworkAccessManager* network_;

@@ -56,6 +56,20 @@ class TestCliDownload : public QObject {
         QTest::newRow("marker never arrives") << QStringList{"--url", "BASE", "--timeout", "1"}
                                               << "nomarker" << 1 << "连接服务器失败，请稍后重试。"
                                               << "2013201,1,2,3,4,5";
+        QTest::newRow("lines in a pre block")
+            << QStringList{"--url", "BASE"} << "pre" << 0 << "新增 2 期，跳过 0 期，拒绝 0 行"
+            << "2013203,1,2,3,4,5";
+        QTest::newRow("plain text answer")
+            << QStringList{"--url", "BASE"} << "plain" << 0 << "新增 1 期，跳过 0 期，拒绝 0 行"
+            << "2013202,4,0,7,1,9";
+        QTest::newRow("connection refused") << QStringList{"--url", "CLOSED"} << "" << 1
+                                            << "连接服务器失败，请稍后重试。原因：服务器拒绝连接"
+                                            << "2013201,1,2,3,4,5";
+        for (const char* seconds : {"0", "601", "2147484", "4294968", "-5", "16s"})
+            QTest::addRow("time limit %s", seconds)
+                << QStringList{"--url", "BASE", "--timeout", seconds} << "good" << 2
+                << QStringLiteral("--timeout 的值“%1”应为 1 到 600 的秒数。").arg(seconds)
+                << "2013201,1,2,3,4,5";
         QTest::newRow("unknown server")
             << QStringList{"--server", "3"} << "good" << 2 << "用法：pentad-cli download"
             << "2013201,1,2,3,4,5";
@@ -70,11 +84,30 @@ class TestCliDownload : public QObject {
         QTemporaryDir home;
         fillHome(home);
         args.replaceInStrings("BASE", server.base(answer));
+        args.replaceInStrings("CLOSED", LocalHttpServer::closedAddress());
         const CliRun run = runCli(QStringList{"--home", home.path(), "download"} + args);
         QCOMPARE(run.exitCode, exitCode);
         const QString printedAll = run.out + run.err;
         QVERIFY2(printedAll.contains(printed), qPrintable(printedAll));
         QCOMPARE(lastDraw(home), last);
+    }
+
+    void anAnswerPastItsBoundIsNotRead_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("its length announced") << "huge.txt";
+        QTest::newRow("its length not announced") << "unsized.txt";
+    }
+    void anAnswerPastItsBoundIsNotRead() {
+        QFETCH(QString, answer);
+        LocalHttpServer server(downloadAnswers());
+        QTemporaryDir home;
+        fillHome(home);
+        const CliRun run = runCli(
+            {"--home", home.path(), "download", "--server", "feed", "--url", server.base(answer)});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.startsWith("服务器的回答超过 4 MB"), qPrintable(run.err.left(300)));
+        QVERIFY(run.err.size() < 200);
+        QCOMPARE(lastDraw(home), QStringLiteral("2013201,1,2,3,4,5"));
     }
 
     void theSettingsFileNamesTheSource() {

@@ -151,6 +151,12 @@ class TestCliDraws : public QObject {
         QCOMPARE(runCli({}).exitCode, 2);
         QCOMPARE(runCli({"--home", home.path(), "unknown"}).exitCode, 2);
         QCOMPARE(runCli({"--home", home.path(), "import"}).exitCode, 2);
+        // An empty folder is a wrong use, not the program's own folder.
+        const CliRun emptyHome = runCli({"--home", "", "draws"});
+        QCOMPARE(emptyHome.exitCode, 2);
+        QVERIFY2(emptyHome.err.contains(QStringLiteral("--home 需要一个文件夹，“”")),
+                 qPrintable(emptyHome.err));
+        QVERIFY(emptyHome.err.contains(QStringLiteral("用法：pentad-cli")));
         const CliRun missing =
             runCli({"--home", home.path(), "import", home.filePath("missing.csv")});
         QCOMPARE(missing.exitCode, 1);

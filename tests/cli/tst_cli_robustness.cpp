@@ -20,6 +20,26 @@ QString storeWithBackup(const QTemporaryDir& home) {
     return home.filePath("Data/draws.db");
 }
 
+// The draws a store file holds, counted as another tool would; -1 when it is missing or
+// holds no draw table.
+int drawCount(const QString& path) {
+    if (!QFile::exists(path))
+        return -1;
+    int count = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "counter");
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec("SELECT COUNT(*) FROM Lottery5") && query.next())
+                count = query.value(0).toInt();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("counter");
+    return count;
+}
+
 } // namespace
 
 // Hostile stores and files end in a message that names the file, and change nothing.
@@ -48,6 +68,37 @@ class TestCliRobustness : public QObject {
         QCOMPARE(runCli({"--home", home.path(), "draws"}).out,
                  QStringLiteral("period,d1,d2,d3,d4,d5\n2013001,1,2,3,4,5\n"));
         QCOMPARE(fileBytes(store + ".damaged"), damaged);
+    }
+
+    void aStoreThatOpensIsRestoredOnlyWithForce() {
+        QTemporaryDir home;
+        const QString store = storeWithBackup(home);
+        QVERIFY(!store.isEmpty());
+        const auto counts = [&store] {
+            return QList<int>{drawCount(store), drawCount(store + ".bak"),
+                              drawCount(store + ".damaged"), drawCount(store + ".damaged.2")};
+        };
+        QCOMPARE(counts(), (QList<int>{2, 1, -1, -1}));
+        const auto before = folderBytes(home.filePath("Data"));
+
+        const CliRun refused = runCli({"--home", home.path(), "restore"});
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.err.contains(store + " 可以正常打开（共 2 期，最新第 2013002 期）") &&
+                     refused.err.contains("pentad-cli restore --force"),
+                 qPrintable(refused.err));
+        QCOMPARE(folderBytes(home.filePath("Data")), before);
+
+        const CliRun first = runCli({"--home", home.path(), "restore", "--force"});
+        QCOMPARE(first.exitCode, 0);
+        QCOMPARE(counts(), (QList<int>{1, 1, 2, -1}));
+        const CliRun second = runCli({"--home", home.path(), "restore", "--force"});
+        QCOMPARE(second.exitCode, 0);
+        QCOMPARE(counts(), (QList<int>{1, 1, 2, 1}));
+        QVERIFY2(second.out.contains(store + ".damaged.2：原来的开奖数据文件，共 1 期") &&
+                     second.out.contains("较早保存的 " + store + ".damaged 未被改动"),
+                 qPrintable(second.out));
+
+        QCOMPARE(runCli({"--home", home.path(), "restore", "--now"}).exitCode, 2);
     }
 
     void aOneByteJunkStoreIsRefusedUntouched() {

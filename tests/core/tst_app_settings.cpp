@@ -72,6 +72,22 @@ class TestAppSettings : public QObject {
         QCOMPARE(settings.liveCount(), on);
     }
 
+    // A collapsed pad area counts only as the program stores a collapse, with its mark.
+    void padsHeightCollapsedOnlyWithItsMark() {
+        QTemporaryDir dir;
+        app::AppSettings settings(dir.filePath(QStringLiteral("Pentad.ini")));
+        QVERIFY(settings.ini().setIntValue(QStringLiteral("WindowsState"),
+                                           QStringLiteral("FilterPadsHeight"), 0));
+        QCOMPARE(settings.filterPadsHeight(), -1);
+        QVERIFY(settings.setFilterPadsHeight(0));
+        QCOMPARE(settings.filterPadsHeight(), 0);
+        QVERIFY(settings.setFilterPadsHeight(150));
+        QCOMPARE(settings.filterPadsHeight(), 150);
+        QCOMPARE(settings.ini().value(QStringLiteral("WindowsState"),
+                                      QStringLiteral("FilterPadsCollapsed"), {}),
+                 QStringLiteral("False"));
+    }
+
     void valuesAreKeptVerbatimAndWrittenAtOnce() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Pentad.ini"));
@@ -153,6 +169,12 @@ class TestAppSettings : public QObject {
                                 << QStringList{"import", "f"} << false;
         QTest::newRow("missing folder")
             << QStringList{"draws", "--home"} << "" << QStringList{"draws"} << true;
+        QTest::newRow("empty folder")
+            << QStringList{"--home", "", "draws"} << "" << QStringList{"draws"} << true;
+        QTest::newRow("blank folder")
+            << QStringList{"--home", "  ", "draws"} << "  " << QStringList{"draws"} << true;
+        QTest::newRow("empty joined")
+            << QStringList{"--home=", "draws"} << "" << QStringList{"draws"} << true;
     }
     void homeOption() {
         QFETCH(QStringList, args);

@@ -2,6 +2,7 @@
 #include "core/app/draw_sources.h"
 #include "core/store/download_answer.h"
 #include "core/store/draw_store.h"
+#include "core/text/excerpt.h"
 #include "core/text/gbk.h"
 #include "store_fixture.h"
 
@@ -86,6 +87,11 @@ class TestDownloadAnswer : public QObject {
                                        << "";
         QTest::newRow("parts") << "青禾巧选排列5导入数据-1.63.1"
                                << "检测到新的程序版本：1.63.1 。请到主页下载。";
+        // Texts a number reader takes for a huge number are no version.
+        for (const char* notVersion : {"inf", "INF", "infinity", "nan", "1e3", "0x10", "+2", "2.",
+                                       ".5", "1..2", "٢٫٠", "2 0", "1234567.0"})
+            QTest::addRow("not a version: %s", notVersion)
+                << QStringLiteral("青禾巧选排列5导入数据-") + QString::fromUtf8(notVersion) << "";
     }
     void versionNotice() {
         QFETCH(QString, marker);
@@ -106,6 +112,81 @@ class TestDownloadAnswer : public QObject {
         QVERIFY(!hasAnswerMarker(answerText("<html><body>服务器正忙</body></html>")));
         QVERIFY(!hasAnswerMarker(answerText("期号\n青禾巧选排列5导入数据-1.63")));
         QCOMPARE(answerText("plain\r\ntext"), QStringLiteral("plain\r\ntext"));
+    }
+
+    void pagesKeepTheLinesABrowserShows_data() {
+        QTest::addColumn<QString>("page");
+        const QString marker = QStringLiteral("青禾巧选排列5导入数据-1.63");
+        const QString lines =
+            QStringLiteral("期号 开奖号码\n1 2013202 4 0 7 1 9\n1 2013203 1 2 3 4 5");
+        QTest::newRow("pre") << "<html><body><pre>\n" + marker + "\n" + lines +
+                                    "\n</pre></body></html>";
+        QTest::newRow("pre after a heading, CR LF")
+            << "<body><h3>" + marker + "</h3><PRE class=\"list\">" +
+                   QString(lines).replace("\n", "\r\n") + "</PRE>\r\n</body>";
+        QTest::newRow("textarea") << "<body>" + marker + "<br><textarea rows=9>" + lines +
+                                         "</textarea></body>";
+        QTest::newRow("plaintext") << "<body>" + marker + "<plaintext>\n" + lines + "\n";
+        QTest::newRow("text after the pre")
+            << "<body>" + marker + "<br><pre>" + lines + "</pre>其余内容</body>";
+    }
+    void pagesKeepTheLinesABrowserShows() {
+        QFETCH(QString, page);
+        const QString text = answerText(text::toGbk(page));
+        QVERIFY2(hasAnswerMarker(text), qPrintable(text));
+        const DownloadAnswer answer = parseServiceAnswer(text);
+        QVERIFY(answer.parsed.rejected.empty());
+        QCOMPARE(answer.parsed.draws,
+                 (std::vector<Draw>{makeDraw(2013202, 40719), makeDraw(2013203, 12345)}));
+        QCOMPARE(answer.offeredVersion, std::optional<QString>("1.63"));
+    }
+
+    void aPlainTextAnswerIsReadAsItIs() {
+        const QByteArray answer = "<body> in a line\r\n1 2013202 4 0 7 1 9\r\n";
+        QCOMPARE(answerText(answer, "text/plain; charset=GBK"), QString::fromLatin1(answer));
+        QCOMPARE(answerText(answer, "TEXT/PLAIN"), QString::fromLatin1(answer));
+        QCOMPARE(answerText(answer, "text/html"),
+                 QStringLiteral(" in a line 1 2013202 4 0 7 1 9 "));
+    }
+
+    void drawsThatCannotBeReadAreNotCalledNoData_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("a page without line breaks")
+            << answerText(text::toGbk("<body>\n青禾巧选排列5导入数据-1.63\n期号 开奖号码\n"
+                                      "1 2013202 4 0 7 1 9\n1 2013203 1 2 3 4 5\n</body>"))
+            << 1 << "“1 2013202 4 0 7 1 9 1 2013203 1 2 3 4 5”";
+        QTest::newRow("a draw in the header line")
+            << "青禾巧选排列5导入数据-1.63\n期号 开奖号码 1201320240719" << 2 << "“1201320240719”";
+        QTest::newRow("a draw after other words")
+            << kHead + "第一期：1 2013202 4 0 7 1 9" << 3 << "“1 2013202 4 0 7 1 9”";
+    }
+    void drawsThatCannotBeReadAreNotCalledNoData() {
+        QFETCH(QString, text);
+        QFETCH(int, line);
+        QFETCH(QString, quoted);
+        StoreFixture f;
+        const auto report = storeAnswer(f.store, parseServiceAnswer(text), nullptr);
+        QVERIFY(report);
+        QCOMPARE(report->added, 0);
+        QCOMPARE(report->rejected.size(), std::size_t(1));
+        QCOMPARE(report->rejected[0].line, line);
+        const QString message = refusedAnswerMessage(*report);
+        QVERIFY2(message.startsWith("下载的数据有误，没有保存任何数据。") &&
+                     message.contains(quoted + "像是开奖数据"),
+                 qPrintable(message));
+        QCOMPARE(f.store.newestFirst().size(), std::size_t(201));
+    }
+
+    void aLongRefusedLineIsQuotedShort() {
+        const QString line = "1 2013202 4 0 7 1 9" + QString(1 << 20, u'9');
+        const DownloadAnswer answer = parseServiceAnswer(kHead + line);
+        QCOMPARE(answer.parsed.rejected.size(), std::size_t(1));
+        const QString reason = answer.parsed.rejected[0].reason;
+        QVERIFY2(reason.startsWith("“" + line.left(text::kExcerptChars) + "…”应为"),
+                 qPrintable(reason.left(200)));
+        QVERIFY(reason.size() < 2 * text::kExcerptChars);
     }
 
     void storingAnAnswer_data() {

@@ -1,5 +1,6 @@
 #include "core/store/draw_import.h"
 #include "core/store/draw_store.h"
+#include "core/text/excerpt.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,6 +9,7 @@
 #include <algorithm>
 
 using namespace pentad::store;
+using pentad::text::kExcerptChars;
 
 Q_DECLARE_METATYPE(std::vector<int>)
 
@@ -158,6 +160,24 @@ class TestDrawImport : public QObject {
         const QStringList shown = describeImport(*report).split(u'\n');
         QCOMPARE(shown.size(), 22); // the summary, twenty lines, the rest counted
         QCOMPARE(shown.last(), QStringLiteral("……另有 5 行"));
+    }
+
+    void aRefusedLineIsQuotedShort_data() {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("a megabyte without separators") << QString(1 << 20, u'x');
+        QTest::newRow("a megabyte of digits") << QString(1 << 20, u'7');
+        QTest::newRow("a megabyte long period")
+            << "2013001" + QString(1 << 20, u'0') + ",1,2,3,4,5";
+    }
+    void aRefusedLineIsQuotedShort() {
+        QFETCH(QString, line);
+        ImportReport report;
+        report.rejected = parseDraws("2013001,1,2,3,4,5\n" + line).rejected;
+        QCOMPARE(report.rejected.size(), std::size_t(1));
+        const QString reason = report.rejected[0].reason;
+        QVERIFY2(reason.startsWith("期号“" + line.left(kExcerptChars) + "…”应为七位数字"),
+                 qPrintable(reason.left(200)));
+        QVERIFY(describeImport(report).size() < 3 * kExcerptChars);
     }
 
     void importsTheRealHistory() {

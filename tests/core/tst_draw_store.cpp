@@ -65,6 +65,12 @@ class TestDrawStore : public QObject {
         QTest::newRow("table without our columns")
             << QByteArray() << QStringList{"CREATE TABLE Lottery5 (ItemNo INTEGER)"}
             << "缺少列 WNo";
+        QTest::newRow("table with a column of another program")
+            << QByteArray()
+            << QStringList{"CREATE TABLE Lottery5 (ItemNo, WNo, QNo, BNo, SNo, GNo, Note TEXT NOT "
+                           "NULL)",
+                           "INSERT INTO Lottery5 VALUES (2013001, 1, 2, 3, 4, 5, 'x')"}
+            << "开奖数据表有不属于它的列 Note";
     }
     void refusesDamagedStoresUntouched() {
         QFETCH(QByteArray, content);

@@ -89,6 +89,38 @@ class TestSettingsForm : public QObject {
         QVERIFY(app::writeSettingsForm(f.settings, app::readSettingsForm(f.settings), nullptr));
         QCOMPARE(f.settings.sFormat1(), 20);
     }
+
+    void addresses_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("http") << "http://example.org/pl5.txt" << true;
+        QTest::newRow("https") << "https://example.org" << true;
+        QTest::newRow("empty turns the source off") << "" << true;
+        QTest::newRow("ftp") << "ftp://example.org" << false;
+        QTest::newRow("no scheme") << "example.org/pl5.txt" << false;
+        QTest::newRow("no host") << "http://" << false;
+        QTest::newRow("spaces") << "http://exa mple.org" << false;
+    }
+    void addresses() {
+        QFETCH(QString, typed);
+        QFETCH(bool, stored);
+        SettingsFixture f("[PSet]\r\nAutoSaveFilter=False\r\n");
+        const QByteArray before = f.bytes();
+        app::SettingsForm form = app::readSettingsForm(f.settings);
+        QCOMPARE(form.sourceAddresses[2], app::defaultSourceAddress(app::DrawSource::TextFeed));
+        form.autoSaveFilter = true;
+        form.sourceAddresses[2] = typed;
+        QString error;
+        QCOMPARE(app::writeSettingsForm(f.settings, form, &error), stored);
+        if (stored) {
+            QCOMPARE(f.settings.drawSourceAddress(app::DrawSource::TextFeed), typed);
+            QCOMPARE(f.settings.drawSourceAddress(app::DrawSource::Server1),
+                     app::defaultSourceAddress(app::DrawSource::Server1));
+        } else {
+            QCOMPARE(f.bytes(), before); // a refused address writes nothing at all
+            QVERIFY(error.contains(typed) && error.contains(QStringLiteral("文本数据源")));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSettingsForm)

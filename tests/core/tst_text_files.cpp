@@ -1,3 +1,4 @@
+#include "core/text/excerpt.h"
 #include "core/text/file_read.h"
 #include "core/text/gbk.h"
 #include "core/text/line_file.h"
@@ -98,6 +99,25 @@ class TestTextFiles : public QObject {
         QString error;
         QVERIFY(!readFileBytes(path, 1 << 10, &error));
         QVERIFY(error.endsWith(QStringLiteral("文件超过 1 KB。")));
+    }
+
+    void excerptsKeepQuotedTextShort_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        const QString sixty(kExcerptChars, u'x');
+        const QString pair = QStringLiteral("\U00020000"); // one character, two UTF-16 units
+        QTest::newRow("short") << "2013001,1,2"
+                               << "2013001,1,2";
+        QTest::newRow("exactly the width") << sixty << sixty;
+        QTest::newRow("one more") << sixty + "y" << sixty + "…";
+        QTest::newRow("a megabyte") << QString(1 << 20, u'x') << sixty + "…";
+        QTest::newRow("no half character")
+            << sixty.left(kExcerptChars - 1) + pair + "z" << sixty.left(kExcerptChars - 1) + "…";
+    }
+    void excerptsKeepQuotedTextShort() {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(excerpt(text), shown);
     }
 };
 

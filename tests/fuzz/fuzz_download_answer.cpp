@@ -1,9 +1,11 @@
 // The download answers: any bytes, read as a service's page or as the text feed, give
-// distinct draws whose periods the period rule takes, numbered rejections, and texts for the user.
+// distinct draws whose periods the period rule takes, numbered rejections quoting little of a
+// line, and texts for the user.
 #include "fuzz_check.h"
 
 #include "core/store/download_answer.h"
 #include "core/store/period_rule.h"
+#include "core/text/excerpt.h"
 
 #include <set>
 
@@ -22,6 +24,7 @@ void checkAnswer(const store::DownloadAnswer& answer) {
     int previous = 0;
     for (const store::RejectedLine& rejected : answer.parsed.rejected) {
         fuzzCheck(rejected.line > previous && !rejected.reason.isEmpty(), "rejections in order");
+        fuzzCheck(rejected.reason.size() < 2 * text::kExcerptChars, "a reason quoting little");
         previous = rejected.line;
     }
     store::ImportReport report;

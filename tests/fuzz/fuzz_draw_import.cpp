@@ -1,9 +1,10 @@
 // The draw importer: any bytes decode and parse into distinct draws whose periods the period
-// rule takes and numbered rejections.
+// rule takes and numbered rejections quoting little of a line.
 #include "fuzz_check.h"
 
 #include "core/store/draw_import.h"
 #include "core/store/period_rule.h"
+#include "core/text/excerpt.h"
 #include "core/text/gbk.h"
 
 #include <set>
@@ -25,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int previous = 0;
     for (const store::RejectedLine& rejected : parsed.rejected) {
         fuzzCheck(rejected.line > previous && !rejected.reason.isEmpty(), "rejections in order");
+        fuzzCheck(rejected.reason.size() < 2 * text::kExcerptChars, "a reason quoting little");
         previous = rejected.line;
     }
     store::ImportReport report;

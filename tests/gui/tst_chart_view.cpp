@@ -4,6 +4,7 @@
 #include <QChart>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
@@ -77,6 +78,50 @@ chart::Chart valueScale() {
     c.series = {first, line};
     return c;
 }
+
+// Forty places, twenty to a page: the older page at 30, the newer at 10, each point in a
+// colour of its own, so that every line run is one segment; value marks when `marks`.
+chart::Chart markedSteps(int perPage, bool marks) {
+    chart::Chart c;
+    c.left = {-1, 46, 0};
+    c.bottom = {-perPage + 0.5, 0.5, 90};
+    chart::Series values;
+    values.marker = chart::Marker::SmallSquare;
+    values.valueMarks = marks;
+    for (int i = 0; i < 40; ++i) {
+        chart::Point& point = values.points.emplace_back();
+        point.x = -i;
+        point.y = i < 20 ? 10 : 30;
+        point.label = QString::number(2013200 - i);
+        point.colour = i % 2 ? 0x00C000 : 0xFF0000;
+    }
+    c.series = {values};
+    c.pointsPerPage = perPage;
+    c.pageCount = 40 / perPage;
+    return c;
+}
+
+// Counts the paints of a widget; settle() returns once a paint came and everything posted
+// since (the scene's updates, the repaints they ask for) has been handled.
+class PaintCount : public QObject {
+  public:
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    void settle() {
+        QVERIFY(QTest::qWaitFor([this] { return paints_ > 0; }));
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        paints_ = 0;
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints_ += event->type() == QEvent::Paint;
+        return false;
+    }
+
+  private:
+    int paints_ = 0;
+};
 
 QPoint placeOf(ChartView& view, QPointF value) {
     const QPointF inChart = view.chart()->mapToPosition(value);
@@ -205,6 +250,36 @@ class TestChartView : public QObject {
         QCOMPARE(painted({3 - 0.1 - 0.3, 3.5}), 0x0000FFu);
         QCOMPARE(painted({4 - 0.1 - 0.3, 3.5}), 0xFF0000u);
         QCOMPARE(painted({4 + 0.15, 2}), 0x008000u);
+    }
+
+    // A redraw leaves nothing of what it removed on the screen: after a page turn, a zoom or
+    // the value marks switched off, the window shows what a full paint of the chart shows.
+    // (The labels of value marks lie outside the shape of their series.)
+    void redrawsLeaveNoTraces_data() {
+        QTest::addColumn<int>("change");
+        QTest::newRow("page turn") << 0;
+        QTest::newRow("zoom") << 1;
+        QTest::newRow("marks switched off") << 2;
+    }
+    void redrawsLeaveNoTraces() {
+        QFETCH(int, change);
+        ChartView view(QStringLiteral("ChartZS"), nullptr);
+        view.resize(900, 500);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        PaintCount paints(view.viewport());
+        view.display(markedSteps(20, true));
+        paints.settle();
+        switch (change) {
+        case 0: view.showPage(1); break;
+        case 1: view.display(markedSteps(40, true)); break;
+        default: view.display(markedSteps(20, false));
+        }
+        paints.settle();
+        const QImage onScreen = view.screen()->grabWindow(view.winId()).toImage();
+        const QImage fullPaint = view.grab().toImage();
+        QCOMPARE(onScreen.convertToFormat(QImage::Format_RGB32),
+                 fullPaint.convertToFormat(QImage::Format_RGB32));
     }
 
     void tickIntervalsAreRoundAndLabelsDistinct() {

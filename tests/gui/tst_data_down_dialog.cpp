@@ -69,7 +69,7 @@ class TestDataDownDialog : public QObject {
         DialogFixture f(server, "good");
         QCOMPARE(f.dialog.windowTitle(), QStringLiteral("数据下载"));
         QCOMPARE(find<QLabel>(f.dialog, "Label1")->text(),
-                 QStringLiteral("数据服务器：(目前有两个服务器)"));
+                 QStringLiteral("数据来源：(两个服务器和一个文本数据源)"));
         auto* host = find<QComboBox>(f.dialog, "cmbDownHost");
         QCOMPARE(host->count(), 3);
         QCOMPARE(host->currentText(), QStringLiteral("服务器 1"));
@@ -166,6 +166,20 @@ class TestDataDownDialog : public QObject {
         f.dialog.Timer1Timer();
         QCOMPARE(Prompt::script::takeMessages(), QStringList{"连接服务器失败，请稍后重试。"});
         QCOMPARE(f.status().text(), QStringLiteral("下载数据"));
+        QCOMPARE(*f.store.newestPeriod(), 2013201);
+    }
+
+    void aRefusedConnectionEndsTheWaitAtOnce() {
+        LocalHttpServer server(downloadAnswers());
+        DialogFixture f(server, "good");
+        QVERIFY(f.settings.setDrawSourceAddress(app::DrawSource::Server1,
+                                                LocalHttpServer::closedAddress()));
+        f.start();
+        QTRY_COMPARE(f.status().text(), QStringLiteral("下载数据")); // no tick has passed
+        const QStringList messages = Prompt::script::takeMessages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].startsWith("连接服务器失败，请稍后重试。原因：服务器拒绝连接"),
+                 qPrintable(messages[0]));
         QCOMPARE(*f.store.newestPeriod(), 2013201);
     }
 

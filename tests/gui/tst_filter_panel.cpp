@@ -1,6 +1,7 @@
 #include "filter_fixture.h"
 
 #include "core/store/draw_store.h"
+#include "core/text/line_file.h"
 #include "gui/filter/filter_panel.h"
 #include "gui/filter/live_count.h"
 #include "gui/filter/result_model.h"
@@ -12,11 +13,13 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QSplitter>
@@ -149,8 +152,13 @@ class TestFilterPanel : public QObject {
             sums += QList<int>{20, 21}.contains(n / 10000 + n / 1000 % 10 + n / 100 % 10 +
                                                 n / 10 % 10 + n % 10);
         QCOMPARE(count(w), QString::number(sums));
-        // Other entries it cannot read are asked about as they are.
+        auto* live = find<QLabel>(w, "labLiveCount");
+        const QString counted = liveCountText(sums);
+        QTRY_COMPARE(live->text(), counted);
+        // Other entries it cannot read are asked about as they are; until then the live
+        // count goes without them and says so.
         field->setText(QStringLiteral("54321|20,21;|5"));
+        QTRY_COMPARE(live->text(), counted + QStringLiteral("\n（有无法识别的条目）"));
         Prompt::script::queueAnswer(true);
         click(w, "cmdSelect");
         QCOMPARE(Prompt::script::takeMessages(),
@@ -217,6 +225,8 @@ class TestFilterPanel : public QObject {
         click(w, "cmdSaveFlt");
         QVERIFY(QFile::exists(path + ".sfl"));
         click(w, "cmdClear");
+        QCOMPARE(Prompt::script::takeMessages(),
+                 QStringList{"重置过滤将取消所有过滤条件，是否继续？"});
         QVERIFY(!find<QCheckBox>(w, "chkSSum")->isChecked() || !saved.checked("chkSSum"));
         QCOMPARE(find<QLineEdit>(w, "txtSG")->text(), QStringLiteral("0123456789"));
         Prompt::script::queueAnswer(true);
@@ -270,6 +280,23 @@ class TestFilterPanel : public QObject {
         QCOMPARE(count(w), QStringLiteral("2"));
     }
 
+    // With the RTF filter chosen (the last save was a report), a name without extension
+    // still gets "txt" and the plain layout.
+    void aNameWithoutExtensionIsSavedAsText() {
+        QTemporaryDir home;
+        fixture::PanelHarness<FilterPanel> h(home.path());
+        FilterPanel& w = *h.panel;
+        QVERIFY(h.context.settings().setResultFileType(QStringLiteral("rtf")));
+        w.results().setBets({7, 12345});
+        Prompt::script::queueFileName(home.filePath("bets"));
+        click(w, "cmdSaveResult");
+        QVERIFY(!QFile::exists(home.filePath("bets.rtf")));
+        QFile saved(home.filePath("bets.txt"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("00007\r\n12345\r\n"));
+        QCOMPARE(h.context.settings().resultFileType(), QStringLiteral("txt"));
+    }
+
     void resultsAreReplacedOnlyWhenAsked() {
         QTemporaryDir home;
         fixture::PanelHarness<FilterPanel> h(home.path());
@@ -303,6 +330,70 @@ class TestFilterPanel : public QObject {
         QCOMPARE(count(w), QStringLiteral("7"));
         open("12345\r\n");
         QCOMPARE(count(w), QStringLiteral("1"));
+    }
+
+    // 重置过滤 asks first, and so does 投注 before an empty result clears the bets.
+    void resetAndAnEmptyResultAskFirst() {
+        QTemporaryDir home;
+        fixture::PanelHarness<FilterPanel> h(home.path());
+        FilterPanel& w = *h.panel;
+        const QString reset = QStringLiteral("重置过滤将取消所有过滤条件，是否继续？");
+        find<QCheckBox>(w, "chkSSum")->setChecked(true);
+        Prompt::script::queueAnswer(false);
+        click(w, "cmdClear");
+        QCOMPARE(Prompt::script::takeMessages(), QStringList{reset});
+        QVERIFY(find<QCheckBox>(w, "chkSSum")->isChecked());
+        click(w, "cmdClear");
+        QCOMPARE(Prompt::script::takeMessages(), QStringList{reset});
+        QVERIFY(!find<QCheckBox>(w, "chkSSum")->isChecked());
+
+        find<QSpinBox>(w, "txtSRandomC")->setValue(7);
+        click(w, "cmdRandom");
+        find<QLineEdit>(w, "txtSW")->clear(); // a pad left empty: nothing passes
+        Prompt::script::queueAnswer(false);
+        click(w, "cmdSelect");
+        QCOMPARE(Prompt::script::takeMessages(),
+                 QStringList{"过滤结果为0注，当前的7注投注结果将被清空，是否继续？"});
+        QCOMPARE(count(w), QStringLiteral("7"));
+        click(w, "cmdSelect");
+        QCOMPARE(Prompt::script::takeMessages().size(), 1);
+        QCOMPARE(count(w), QStringLiteral("0"));
+        click(w, "cmdSelect"); // an empty grid is not asked about
+        QVERIFY(Prompt::script::takeMessages().isEmpty());
+    }
+
+    // 从过滤结果中选 picks different bets of the results; the choice is kept.
+    void randomPickFromTheResults() {
+        QTemporaryDir home;
+        {
+            fixture::PanelHarness<FilterPanel> h(home.path());
+            FilterPanel& w = *h.panel;
+            auto* fromResults = find<QCheckBox>(w, "chkSRandomResults");
+            QVERIFY(!fromResults->isChecked());
+            fromResults->setChecked(true);
+            click(w, "cmdRandom");
+            QCOMPARE(Prompt::script::takeMessages(),
+                     QStringList{"当前没有过滤结果，无法从中随机选号。"});
+            find<QLineEdit>(w, "txtSW")->setText(QStringLiteral("3"));
+            find<QLineEdit>(w, "txtSQ")->setText(QStringLiteral("4"));
+            find<QLineEdit>(w, "txtSB")->setText(QStringLiteral("5"));
+            click(w, "cmdSelect");
+            QCOMPARE(count(w), QStringLiteral("100"));
+            find<QSpinBox>(w, "txtSRandomC")->setValue(30);
+            click(w, "cmdRandom");
+            QCOMPARE(count(w), QStringLiteral("30"));
+            QSet<QString> picked;
+            for (int row = 0; row < 30; ++row) {
+                QVERIFY(cell(w, row).startsWith(QStringLiteral("345")));
+                picked.insert(cell(w, row));
+            }
+            QCOMPARE(picked.size(), 30);
+            find<QSpinBox>(w, "txtSRandomC")->setValue(50); // more than there are: all of them
+            click(w, "cmdRandom");
+            QCOMPARE(count(w), QStringLiteral("30"));
+        }
+        fixture::PanelHarness<FilterPanel> again(home.path());
+        QVERIFY(find<QCheckBox>(*again.panel, "chkSRandomResults")->isChecked());
     }
 
     // A hand-written file often ends without a line end: its last line is read like any other,
@@ -374,20 +465,61 @@ class TestFilterPanel : public QObject {
         QCOMPARE(cell(w, 1), QStringLiteral("00004"));
     }
 
+    void theSplitIsKept_data() {
+        QTest::addColumn<int>("padsHeight");
+        QTest::newRow("pads collapsed") << 0;
+        QTest::newRow("pads lowered") << 260;
+    }
     void theSplitIsKept() {
+        QFETCH(int, padsHeight);
         QTemporaryDir home;
         {
             fixture::PanelHarness<FilterPanel> h(home.path());
-            h.panel->resize(800, 500);
+            h.panel->resize(800, 600);
             h.panel->show();
             QVERIFY(QTest::qWaitForWindowExposed(h.panel.get()));
             auto* split = find<QSplitter>(*h.panel, "splitSelect");
-            split->setSizes({0, 500}); // the pads collapsed
+            split->setSizes({padsHeight, QWIDGETSIZE_MAX});
+            QCOMPARE(split->sizes().constFirst(), padsHeight);
             h.panel->runEnds();
-            QCOMPARE(h.context.settings().filterPadsHeight(), 0);
+            QCOMPARE(h.context.settings().filterPadsHeight(), padsHeight);
         }
         fixture::PanelHarness<FilterPanel> reopened(home.path());
-        QCOMPARE(find<QSplitter>(*reopened.panel, "splitSelect")->sizes().constFirst(), 0);
+        reopened.panel->resize(800, 600);
+        reopened.panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(reopened.panel.get()));
+        QCOMPARE(find<QSplitter>(*reopened.panel, "splitSelect")->sizes().constFirst(), padsHeight);
+    }
+
+    // Only the player hides the pads: a run that never showed the panel keeps no height (its
+    // splitter has none), and a collapse stored without the player's mark (as such runs
+    // once wrote) is not restored.
+    void thePadsAreNeverHiddenUnasked_data() {
+        QTest::addColumn<QStringList>("settings");
+        QTest::newRow("a run that never showed the panel") << QStringList{};
+        QTest::newRow("a collapse an older run wrote")
+            << QStringList{"[WindowsState]", "FilterPadsHeight=0"};
+        QTest::newRow("a height below the pads' own")
+            << QStringList{"[WindowsState]", "FilterPadsHeight=5", "FilterPadsCollapsed=False"};
+    }
+    void thePadsAreNeverHiddenUnasked() {
+        QFETCH(QStringList, settings);
+        QTemporaryDir home;
+        const app::DataPaths paths(home.path());
+        QVERIFY(QDir().mkpath(paths.dataDir));
+        QVERIFY(text::writeGbkLines(paths.settingsFile, settings));
+        {
+            fixture::PanelHarness<FilterPanel> unseen(home.path());
+            unseen.panel->runEnds();
+        }
+        fixture::PanelHarness<FilterPanel> h(home.path());
+        h.panel->resize(800, 600);
+        h.panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(h.panel.get()));
+        auto* pads = find<QSplitter>(*h.panel, "splitSelect")->widget(0);
+        QVERIFY(pads->height() > 0);
+        QVERIFY(pads->height() >= pads->minimumSizeHint().height());
+        QVERIFY(find<QLineEdit>(*h.panel, "txtSG")->isVisible());
     }
 
     void tabCaptionsCountEnabledConditions() {
@@ -414,15 +546,15 @@ class TestFilterPanel : public QObject {
         QVERIFY(find<QCheckBox>(w, "chkLiveCount")->isChecked());
         auto* live = find<QLabel>(w, "labLiveCount");
         QSignalSpy counts(&w.liveCount(), &LiveCount::counted);
-        QTRY_COMPARE(live->text(), QStringLiteral("实时：100,000 注"));
+        QTRY_COMPARE(live->text(), QStringLiteral("实时：100000 注"));
         find<QLineEdit>(w, "txtSW")->setText(QStringLiteral("12"));
         w.liveCount().flush(); // this run is outdated by the next change at once
         find<QLineEdit>(w, "txtSQ")->setText(QStringLiteral("1"));
-        QTRY_COMPARE(live->text(), QStringLiteral("实时：2,000 注"));
+        QTRY_COMPARE(live->text(), QStringLiteral("实时：2000 注"));
         QTest::qWait(100);
-        QCOMPARE(counts.last().at(0).toString(), QStringLiteral("实时：2,000 注"));
+        QCOMPARE(counts.last().at(0).toString(), QStringLiteral("实时：2000 注"));
         for (const QList<QVariant>& count : counts)
-            QVERIFY(count.at(0).toString() != QStringLiteral("实时：20,000 注"));
+            QVERIFY(count.at(0).toString() != QStringLiteral("实时：20000 注"));
         QCOMPARE(find<QTableView>(w, "tsGDSelectResult")->model()->rowCount(), 0);
         QCOMPARE(count(w), QStringLiteral("0"));
         find<QCheckBox>(w, "chkLiveCount")->setChecked(false);

@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTableView>
@@ -68,6 +70,52 @@ class TestOmissionPanel : public QObject {
         find<QAction>(window, "popMnuYL0")->trigger();
         for (int row = 0; row < 10; ++row)
             QCOMPARE(text(grid, row, 0), QString::number(row));
+    }
+
+    // A heading click sorts as the menu item of its column; a second click restores the
+    // default order, and the two columns without a sort leave the rows as they are.
+    void aHeadingClickSortsAsTheMenu_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("menuItem");
+        QTest::newRow("出现次数") << 1 << "popMnuYL1";
+        QTest::newRow("出现概率") << 2 << "popMnuYL1";
+        QTest::newRow("理论概率") << 3 << "popMnuYL2";
+        QTest::newRow("概率偏差") << 4 << "popMnuYL3";
+        QTest::newRow("最大遗漏") << 6 << "popMnuYL5";
+        QTest::newRow("本期遗漏") << 8 << "popMnuYL4";
+        QTest::newRow("平均遗漏: no sort") << 5 << "";
+        QTest::newRow("上次遗漏: no sort") << 7 << "";
+    }
+    void aHeadingClickSortsAsTheMenu() {
+        QFETCH(int, column);
+        QFETCH(QString, menuItem);
+        fixture::PanelHarness<OmissionPanel> h(home_.path());
+        h.panel->buildView(70);
+        auto* grid = find<QTableView>(*h.panel, "tsYL");
+        const auto rows = [grid] {
+            QStringList texts;
+            for (int row = 0; row < grid->model()->rowCount(); ++row)
+                texts << text(grid, row, 0) + text(grid, row, 1) + text(grid, row, 8);
+            return texts;
+        };
+        const QStringList byDefault = rows();
+        QStringList byMenu = byDefault;
+        if (!menuItem.isEmpty()) {
+            find<QAction>(*h.panel, menuItem)->trigger();
+            byMenu = rows();
+            find<QAction>(*h.panel, "popMnuYL0")->trigger();
+        }
+        QVERIFY(find<QLabel>(*h.panel, "labYLSort")->text().contains(QStringLiteral("单击")));
+
+        auto* heading = grid->horizontalHeader();
+        const QPoint at(heading->sectionViewportPosition(column) + 5, heading->height() / 2);
+        QTest::mouseClick(heading->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(rows(), byMenu);
+        QCOMPARE(heading->isSortIndicatorShown(), !menuItem.isEmpty());
+        QTest::mouseClick(heading->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(rows(), byDefault);
+        QCOMPARE(h.panel->sortKind(), analysis::YLSortKind::Default);
+        QVERIFY(!heading->isSortIndicatorShown());
     }
 
     void sortsInsideBlocksAndRebuildsOnARangeChange() {

@@ -5,13 +5,16 @@
 #include "gui/panels/panel_print.h"
 #include "gui/panels/panel_save.h"
 #include "gui/widgets/prompt.h"
+#include "gui/widgets/table_print.h"
 #include "gui_fixture.h"
 #include "print/pdf_file.h"
 
+#include <QDate>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -106,11 +109,49 @@ class TestPrintService : public QObject {
         const auto all = std::get<TablePrint>(*h.panel->printTarget(PrintScope::AllRecords));
         QCOMPARE(all.table.rowCount(), 120);
 
+        // Without a printer the preview offers a PDF file named by panel, view and day.
         bool previewed = false;
+        QString offered;
         fixture::withModalDialog(
-            [&] { printPanel(nullptr, *h.panel, PrintScope::AllRecords); },
-            [&](QDialog& dialog) { previewed = qobject_cast<QPrintPreviewDialog*>(&dialog); });
+            [&] {
+                printPanel(nullptr, *h.panel, PrintScope::AllRecords, QStringLiteral("高级分析"));
+            },
+            [&](QDialog& dialog) {
+                auto* preview = qobject_cast<QPrintPreviewDialog*>(&dialog);
+                previewed = preview;
+                if (preview && preview->printer()->outputFormat() == QPrinter::PdfFormat)
+                    offered = preview->printer()->outputFileName();
+            });
         QVERIFY(previewed);
+        const QString name = QStringLiteral("高级分析_组选码号_") +
+                             QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) +
+                             QStringLiteral(".pdf");
+        QVERIFY2(offered.isEmpty() || offered.endsWith(QLatin1Char('/') + name),
+                 qPrintable(offered));
+    }
+
+    void printFileNames_data() {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("panel and view") << "走势分析"
+                                        << "和值走势"
+                                        << "走势分析_和值走势_20261213.pdf";
+        QTest::newRow("spaces go") << "查  询"
+                                   << " 条件 查询 "
+                                   << "查询_条件查询_20261213.pdf";
+        QTest::newRow("no view") << "打印预览"
+                                 << ""
+                                 << "打印预览_20261213.pdf";
+        QTest::newRow("slashes") << "统计分析"
+                                 << "万/千"
+                                 << "统计分析_万_千_20261213.pdf";
+    }
+    void printFileNames() {
+        QFETCH(QString, panel);
+        QFETCH(QString, view);
+        QFETCH(QString, name);
+        QCOMPARE(printFileName(panel, view, QDate(2026, 12, 13)), name);
     }
 
     void anEmptyFilterResultIsNeitherSavedNorPrinted() {
@@ -118,7 +159,7 @@ class TestPrintService : public QObject {
         QVERIFY(h.panel->offersSave());
         QVERIFY(!h.panel->printTarget(PrintScope::VisibleArea));
         savePanel(nullptr, *h.panel);
-        printPanel(nullptr, *h.panel, PrintScope::AllRecords);
+        printPanel(nullptr, *h.panel, PrintScope::AllRecords, QStringLiteral("投注过滤"));
         const QString notice = QStringLiteral("您还没有投注或是投注结果为0注。");
         QCOMPARE(Prompt::script::takeMessages(), QStringList({notice, notice}));
     }

@@ -79,6 +79,46 @@ class TestQueryPanel : public QObject {
         QCOMPARE(find<QTableView>(*h.panel, "tsCX")->model()->rowCount(), 1);
         QCOMPARE(cell(*h.panel, 0, 2), QStringLiteral("2"));
     }
+
+    // Typed digits jump to the period they name; the list opens at most 20 rows high.
+    void typingAPeriodJumpsToIt() {
+        fixture::PanelHarness<QueryPanel> h(home_.path());
+        auto* from = find<QComboBox>(*h.panel, "cboFrom8");
+        QCOMPARE(from->maxVisibleItems(), 20);
+        from->setCurrentIndex(0);
+        QTest::keyClicks(from, "2013007");
+        QCOMPARE(from->currentText(), QStringLiteral("2013007"));
+        QTest::qWait(QApplication::keyboardInputInterval() * 3 + 50); // a pause starts anew
+        QTest::keyClicks(from, "10");
+        QCOMPARE(from->currentText(), QStringLiteral("2013010"));
+        QTest::qWait(QApplication::keyboardInputInterval() * 3 + 50);
+        QTest::keyClicks(from, "008"); // part of a period
+        QCOMPARE(from->currentText(), QStringLiteral("2013008"));
+    }
+
+    // At the smallest window the summary scrolls; the conditions and the period selectors
+    // keep the height they need before and after a query.
+    void theSummaryScrollsAtTheSmallestWindow() {
+        fixture::PanelHarness<QueryPanel> h(home_.path());
+        h.panel->resize(790, 440);
+        h.panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(h.panel.get()));
+        const QStringList kept = {"chkCXSum", "txtCXDXShu", "cboFrom8", "cboTo8", "cmdCX"};
+        QList<int> before;
+        for (const QString& name : kept)
+            before << find<QWidget>(*h.panel, name)->height();
+        find<QCheckBox>(*h.panel, "chkCXSum")->click();
+        find<QLineEdit>(*h.panel, "txtCXSum")->setText(QStringLiteral("54321|45;"));
+        find<QPushButton>(*h.panel, "cmdCX")->click();
+        QApplication::processEvents();
+        for (int i = 0; i < kept.size(); ++i) {
+            QWidget* w = find<QWidget>(*h.panel, kept[i]);
+            QCOMPARE(w->height(), before[i]);
+            QVERIFY2(w->height() >= w->minimumSizeHint().height(), qPrintable(kept[i]));
+        }
+        auto* label = find<QLabel>(*h.panel, "labCX1");
+        QVERIFY(label->height() >= label->sizeHint().height());
+    }
 };
 
 QTEST_MAIN(TestQueryPanel)

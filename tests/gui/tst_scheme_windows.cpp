@@ -138,20 +138,35 @@ class TestSchemeWindows : public QObject {
         QCOMPARE(rows(window, "gdBacktestDraws"), 0);
     }
 
-    void aCancelledBacktestKeepsTheLastResults() {
-        auto& window = open<TfrmBacktest>("munBacktest", "TfrmBacktest");
-        find<QSpinBox>(window, "txtBacktestDraws")->setValue(3);
-        runToEnd(window);
-        QCOMPARE(rows(window, "gdBacktestDraws"), 3);
-
-        find<QSpinBox>(window, "txtBacktestDraws")->setValue(kStored);
+    static void startAndCancel(TfrmBacktest& window) {
         QSignalSpy ended(&window, &TfrmBacktest::finished);
         find<QPushButton>(window, "cmdBacktestStart")->click();
         QVERIFY(window.running());
         QVERIFY(!find<QPushButton>(window, "cmdBacktestStart")->isEnabled());
         find<QPushButton>(window, "cmdBacktestCancel")->click();
         QVERIFY(ended.wait(20000));
-        QCOMPARE(find<QLabel>(window, "labBacktestState")->text(), QStringLiteral("已取消"));
+    }
+
+    void aCancelledBacktestKeepsTheLastResults() {
+        auto& window = open<TfrmBacktest>("munBacktest", "TfrmBacktest");
+        auto* state = find<QLabel>(window, "labBacktestState");
+        find<QSpinBox>(window, "txtBacktestDraws")->setValue(kStored);
+        startAndCancel(window);
+        QCOMPARE(state->text(), QStringLiteral("已取消"));
+        QCOMPARE(rows(window, "gdBacktestDraws"), 0);
+
+        find<QSpinBox>(window, "txtBacktestDraws")->setValue(3);
+        runToEnd(window);
+        QCOMPARE(state->text(), QStringLiteral("完成"));
+        QCOMPARE(rows(window, "gdBacktestDraws"), 3);
+
+        // The tables stay, named as the last run's: its span and the time it ended.
+        find<QSpinBox>(window, "txtBacktestDraws")->setValue(kStored);
+        startAndCancel(window);
+        QVERIFY2(state->text().startsWith(
+                     QStringLiteral("已取消。下方为上次回测：2013058~2013060 共 3 期（")) &&
+                     state->text().endsWith(QStringLiteral(" 完成）")),
+                 qPrintable(state->text()));
         QCOMPARE(rows(window, "gdBacktestDraws"), 3);
         // The window goes on: another run shows its own results.
         QVERIFY(find<QPushButton>(window, "cmdBacktestStart")->isEnabled());

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,6 +66,30 @@ class TestSettingsDialog : public QObject {
         QCOMPARE(settings.ini().value("PSet", "AutoSaveFilter", ""), QStringLiteral("True"));
         QCOMPARE(settings.sFormat1(), 1);
         QCOMPARE(settings.sFormat2(), QStringLiteral("* , *"));
+    }
+
+    void theDownloadAddressesAreCheckedBeforeSaving() {
+        QTemporaryDir dir;
+        app::AppSettings settings(dir.filePath("Pentad.ini"));
+        TfrmSet dialog(settings, nullptr);
+        dialog.show();
+        auto* feed = find<QLineEdit>(dialog, "txtTextFeed");
+        QCOMPARE(feed->text(), app::defaultSourceAddress(app::DrawSource::TextFeed));
+        QVERIFY(find<QLabel>(dialog, "labDownNote")->text().contains(QStringLiteral("留空")));
+
+        feed->setText(QStringLiteral("ftp://example.org/pl5.txt"));
+        QTest::mouseClick(find<QPushButton>(dialog, "cmdOK2"), Qt::LeftButton);
+        QVERIFY(dialog.isVisible()); // refused: the dialog stays, nothing is stored
+        QVERIFY(Prompt::script::takeMessages().join("").contains("ftp://example.org/pl5.txt"));
+        QVERIFY(!QFile::exists(dir.filePath("Pentad.ini")));
+
+        feed->clear();
+        find<QLineEdit>(dialog, "txtServer2")->setText(QStringLiteral(" https://example.org "));
+        QTest::mouseClick(find<QPushButton>(dialog, "cmdOK2"), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(settings.drawSourceAddress(app::DrawSource::TextFeed), QString());
+        QCOMPARE(settings.drawSourceAddress(app::DrawSource::Server2),
+                 QStringLiteral("https://example.org"));
     }
 
     void savingFromTheMenuRebuildsTheViewInFront() {

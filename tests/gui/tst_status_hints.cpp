@@ -6,10 +6,13 @@
 #include "gui/widgets/prompt.h"
 #include "gui_fixture.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 using namespace pentad;
@@ -42,6 +45,61 @@ class TestStatusHints : public QObject {
         QCOMPARE(window.statusText(2), date);
         for (const char* panel : {"statusPanel0", "statusPanel2"})
             QVERIFY(fixture::find<QWidget>(window, panel)->isVisible());
+    }
+
+    // Whichever way a panel comes up, its toolbar button alone shows as current.
+    void oneToolbarButtonShowsTheCurrentPanel() {
+        QTemporaryDir home;
+        TfrmMain window{app::DataPaths(home.path())};
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto checked = [&window] {
+            QStringList names;
+            for (QToolButton* button : window.findChildren<QToolButton*>())
+                if (button->isChecked())
+                    names << button->objectName();
+            return names;
+        };
+        QCOMPARE(checked(), QStringList{"SBtnGridData"});
+        QTest::mouseClick(fixture::find<QToolButton>(window, "SBtnGraphData"), Qt::LeftButton);
+        QCOMPARE(checked(), QStringList{"SBtnGraphData"});
+        fixture::find<QAction>(window, "mnuYL")->trigger();
+        QCOMPARE(checked(), QStringList{"SBMissData"});
+        fixture::find<QAction>(window, "mnuSelect")->trigger();
+        QCOMPARE(checked(), QStringList{"SBSelect"});
+        // A click on the current button leaves it current.
+        QTest::mouseClick(fixture::find<QToolButton>(window, "SBSelect"), Qt::LeftButton);
+        QCOMPARE(checked(), QStringList{"SBSelect"});
+    }
+
+    // A button's hint goes when the pointer leaves the toolbar or a menu closes; a panel's
+    // message stays for its time.
+    void hintsClearWhenThePointerLeaves() {
+        QTemporaryDir home;
+        TfrmMain window{app::DataPaths(home.path())};
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto hinted = [&window] {
+            return fixture::find<QWidget>(window, "statusHint")->isVisible();
+        };
+        auto* button = fixture::find<QToolButton>(window, "SBtnGraphData");
+        QStatusTipEvent tip(QStringLiteral("图形分析"));
+        QApplication::sendEvent(button, &tip);
+        QVERIFY(hinted());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(fixture::find<QToolBar>(window, "ToolBar1"), &leave);
+        QVERIFY(!hinted());
+
+        auto* menu = fixture::find<QMenu>(window, "mnuAnalysis");
+        menu->popup(window.mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(button, &tip);
+        QVERIFY(hinted());
+        menu->hide();
+        QVERIFY(!hinted());
+
+        window.context().showHint(QStringLiteral("粘贴的内容未被接受"));
+        QApplication::sendEvent(fixture::find<QToolBar>(window, "ToolBar1"), &leave);
+        QVERIFY(hinted());
     }
 };
 

@@ -129,6 +129,19 @@ QString printfText(const char* format, double value) {
     return QString::fromLatin1(text);
 }
 
+std::optional<YLSortKind> sortKindOfColumn(int column) {
+    switch (column) {
+    case 0: return YLSortKind::Default;
+    case 1:
+    case 2: return YLSortKind::Appearances;
+    case 3: return YLSortKind::Theoretical;
+    case 4: return YLSortKind::Deviation;
+    case 6: return YLSortKind::LongestOmission;
+    case 8: return YLSortKind::CurrentOmission;
+    default: return std::nullopt;
+    }
+}
+
 std::vector<Column> omissionColumns(const QString& heading) {
     std::vector<Column> columns{Column(heading, 100)};
     for (const char* name : {"出现次数", "出现概率", "理论概率", "概率偏差", "平均遗漏", "最大遗漏",

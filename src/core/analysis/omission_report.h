@@ -49,6 +49,11 @@ enum class YLSortKind {
     LongestOmission, // 最大遗漏
 };
 
+// The sort a click on column `column` (from 0) of the omission grid asks for: the item column
+// the default order, 出现次数 and 出现概率 by appearances, then 理论概率, 概率偏差, 最大遗漏 and
+// 本期遗漏 by their own kind; none for 平均遗漏 and 上次遗漏, which have no sort.
+std::optional<YLSortKind> sortKindOfColumn(int column);
+
 // The nine columns of the omission grid with the view's heading in column 1.
 std::vector<Column> omissionColumns(const QString& heading);
 

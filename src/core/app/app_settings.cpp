@@ -69,12 +69,24 @@ bool AppSettings::setLiveCount(bool on, QString* error) {
     return setSwitch(ini_, kPSet, QStringLiteral("LiveCount"), on, error);
 }
 
+bool AppSettings::randomFromResults() const {
+    return isOn(ini_, kPSet, QStringLiteral("RandomFromResults"));
+}
+
+bool AppSettings::setRandomFromResults(bool on, QString* error) {
+    return setSwitch(ini_, kPSet, QStringLiteral("RandomFromResults"), on, error);
+}
+
 int AppSettings::filterPadsHeight() const {
-    return ini_.intValue(kWindows, QStringLiteral("FilterPadsHeight"), -1);
+    const int height = ini_.intValue(kWindows, QStringLiteral("FilterPadsHeight"), -1);
+    if (height < 0 || (height == 0 && !isOn(ini_, kWindows, QStringLiteral("FilterPadsCollapsed"))))
+        return -1;
+    return height;
 }
 
 bool AppSettings::setFilterPadsHeight(int height, QString* error) {
-    return ini_.setIntValue(kWindows, QStringLiteral("FilterPadsHeight"), height, error);
+    return ini_.setIntValue(kWindows, QStringLiteral("FilterPadsHeight"), height, error) &&
+           setSwitch(ini_, kWindows, QStringLiteral("FilterPadsCollapsed"), height == 0, error);
 }
 
 int AppSettings::futurePeriodsPerPage() const {

@@ -35,8 +35,13 @@ class AppSettings {
     bool liveCount() const;
     bool setLiveCount(bool on, QString* error = nullptr);
 
+    // 随机生成 picks from the filter results instead of all numbers; off unless "True".
+    bool randomFromResults() const;
+    bool setRandomFromResults(bool on, QString* error = nullptr);
+
     // The height of the bet filter's pad area above its pages; -1 lets the layout choose,
-    // 0 is collapsed.
+    // 0 is collapsed. A 0 counts only with the mark FilterPadsCollapsed=True, which only a
+    // stored collapse writes: a 0 from anywhere else lets the layout choose.
     int filterPadsHeight() const;
     bool setFilterPadsHeight(int height, QString* error = nullptr);
 

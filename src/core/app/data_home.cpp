@@ -40,24 +40,26 @@ QString findProgramFile(const QString& programDir, const QString& relative) {
 QString takeHomeOption(QStringList& args, QString* error) {
     const QString option = QStringLiteral("--home");
     for (qsizetype i = 0; i < args.size(); ++i) {
+        QString dir;
         if (args[i].startsWith(option + QLatin1Char('='))) {
-            const QString dir = args[i].mid(option.size() + 1);
+            dir = args[i].mid(option.size() + 1);
             args.removeAt(i);
-            if (dir.isEmpty() && error)
-                *error = QStringLiteral("--home 需要一个文件夹");
-            return dir;
-        }
-        if (args[i] == option) {
+        } else if (args[i] == option) {
             if (i + 1 >= args.size()) {
                 if (error)
                     *error = QStringLiteral("--home 需要一个文件夹");
                 args.removeAt(i);
                 return QString();
             }
-            const QString dir = args[i + 1];
+            dir = args[i + 1];
             args.remove(i, 2);
-            return dir;
+        } else {
+            continue;
         }
+        // A blank folder would silently mean the program's own folder.
+        if (dir.trimmed().isEmpty() && error)
+            *error = QStringLiteral("--home 需要一个文件夹，“%1”不是文件夹名").arg(dir);
+        return dir;
     }
     return QString();
 }

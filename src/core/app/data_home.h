@@ -20,7 +20,7 @@ bool runsInstalled(const QString& programDir);
 QString findProgramFile(const QString& programDir, const QString& relative);
 
 // Removes "--home DIR" (or "--home=DIR") from `args` and returns DIR, empty when absent.
-// Sets `error` when the option is given without a folder.
+// Sets `error` when the option is given without a folder or with a blank one.
 QString takeHomeOption(QStringList& args, QString* error);
 
 struct DataPaths {

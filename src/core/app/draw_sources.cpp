@@ -1,5 +1,7 @@
 #include "core/app/draw_sources.h"
 
+#include <QUrl>
+
 namespace pentad::app {
 
 QString sourceCaption(DrawSource source) {
@@ -28,6 +30,18 @@ QString defaultSourceAddress(DrawSource source) {
     case DrawSource::TextFeed: return QStringLiteral("http://data1.qinghe-soft.cn/pl5/history.txt");
     }
     return {};
+}
+
+QString addressRefusal(DrawSource source, const QString& address) {
+    if (address.isEmpty())
+        return {};
+    const QUrl url(address, QUrl::StrictMode);
+    const bool web =
+        url.scheme() == QStringLiteral("http") || url.scheme() == QStringLiteral("https");
+    if (url.isValid() && web && !url.host().isEmpty())
+        return {};
+    return QStringLiteral("%1的地址“%2”不是 http:// 或 https:// 开头的网址。")
+        .arg(sourceCaption(source), address);
 }
 
 bool isService(DrawSource source) {

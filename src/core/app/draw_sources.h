@@ -22,6 +22,10 @@ std::optional<DrawSource> sourceFromName(const QString& name);
 // the address of the draw list.
 QString defaultSourceAddress(DrawSource source);
 
+// Why an address typed for a source cannot be stored: "" when it is empty (which turns the
+// source off) or an http or https address with a host, else a message naming it.
+QString addressRefusal(DrawSource source, const QString& address);
+
 // Whether the source's answer starts with the marker line and holds the draws after the
 // period asked for (a service), or is a whole draw list (the text feed).
 bool isService(DrawSource source);

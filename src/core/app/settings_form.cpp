@@ -15,13 +15,34 @@ SettingsForm readSettingsForm(const AppSettings& settings) {
     const QString stored = settings.sFormat2();
     const bool wrapped = stored.size() >= 2 && stored.startsWith(kWrap) && stored.endsWith(kWrap);
     form.separator = wrapped ? stored.mid(1, stored.size() - 2) : stored;
+    for (std::size_t i = 0; i < form.sourceAddresses.size(); ++i)
+        form.sourceAddresses[i] = settings.drawSourceAddress(kDrawSources[i]);
     return form;
 }
 
 bool writeSettingsForm(AppSettings& settings, const SettingsForm& form, QString* error) {
-    return settings.setAutoSaveFilter(form.autoSaveFilter, error) &&
-           settings.setSFormat1(form.betsPerLine, error) &&
-           settings.setSFormat2(kWrap + form.separator + kWrap, error);
+    for (std::size_t i = 0; i < form.sourceAddresses.size(); ++i) {
+        const QString refusal = addressRefusal(kDrawSources[i], form.sourceAddresses[i]);
+        if (!refusal.isEmpty()) {
+            if (error)
+                *error = refusal;
+            return false;
+        }
+    }
+    if (!settings.setAutoSaveFilter(form.autoSaveFilter, error) ||
+        !settings.setSFormat1(form.betsPerLine, error) ||
+        !settings.setSFormat2(kWrap + form.separator + kWrap, error))
+        return false;
+    // An address is written only when it changed, so a file without section DataDown keeps
+    // following the default addresses.
+    for (std::size_t i = 0; i < form.sourceAddresses.size(); ++i) {
+        const DrawSource source = kDrawSources[i];
+        const QString& address = form.sourceAddresses[i];
+        if (address != settings.drawSourceAddress(source) &&
+            !settings.setDrawSourceAddress(source, address, error))
+            return false;
+    }
+    return true;
 }
 
 } // namespace pentad::app

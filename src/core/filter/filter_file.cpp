@@ -2,6 +2,7 @@
 
 #include "core/app/product.h"
 #include "core/filter/catalogue.h"
+#include "core/text/excerpt.h"
 #include "core/text/gbk.h"
 #include "core/text/line_file.h"
 
@@ -152,10 +153,9 @@ bool openFilterFile(const QString& path, FilterState& state, QString* error, QSt
 
 QString ignoredLinesText(const QStringList& ignored) {
     constexpr qsizetype kShown = 20;
-    constexpr qsizetype kLineWidth = 60;
     QStringList shown;
     for (const QString& line : ignored.first(std::min(kShown, ignored.size())))
-        shown << (line.size() > kLineWidth ? line.left(kLineWidth) + QStringLiteral("…") : line);
+        shown << text::excerpt(line);
     if (ignored.size() > kShown)
         shown << QStringLiteral("……另有 %1 行").arg(ignored.size() - kShown);
     return QStringLiteral("已忽略 %1 行：\n").arg(ignored.size()) + shown.join(u'\n');

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <iterator>
 
 namespace pentad::filter {
 
@@ -75,6 +76,13 @@ std::vector<int> randomBets(int count) {
     for (int i = 0; i < count; ++i)
         bets.push_back(static_cast<int>(QRandomGenerator::global()->bounded(100000)));
     return bets;
+}
+
+std::vector<int> randomFromResults(const std::vector<int>& results, int count) {
+    std::vector<int> picked;
+    std::sample(results.begin(), results.end(), std::back_inserter(picked), std::max(count, 0),
+                *QRandomGenerator::global());
+    return picked;
 }
 
 QString betText(int bet) {

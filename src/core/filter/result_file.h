@@ -47,6 +47,10 @@ bool saveResultFile(const QString& path, const std::vector<int>& bets, const QSt
 // 随机生成: `count` numbers drawn independently and uniformly from 0..99999 (they may repeat).
 std::vector<int> randomBets(int count);
 
+// 随机生成 with 从过滤结果中选: `count` different rows of the results drawn at random, in the
+// order they stand there (all of them when there are no more).
+std::vector<int> randomFromResults(const std::vector<int>& results, int count);
+
 // A bet as its five characters.
 QString betText(int bet);
 

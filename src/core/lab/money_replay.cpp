@@ -6,16 +6,15 @@
 namespace pentad::lab {
 
 QString replayRuleError(const ReplayRule& rule) {
-    using tools::BetPlanField;
-    for (const auto& [field, value] : {std::pair{BetPlanField::Percent, rule.percent},
-                                       std::pair{BetPlanField::StartMultiple, rule.startMultiple},
-                                       std::pair{BetPlanField::Prize, rule.prize}})
+    const std::pair<tools::BetPlanField, int> fields[] = {
+        {tools::BetPlanField::Percent, rule.percent},
+        {tools::BetPlanField::StartMultiple, rule.startMultiple},
+        {tools::BetPlanField::Prize, rule.prize}};
+    for (const auto& [field, value] : fields)
         if (QString error = tools::betPlanFieldError(field, value); !error.isEmpty())
             return error;
     if (!kReplayCapRange.contains(rule.cap))
-        return QStringLiteral("资金上限应为 %1 到 %2。")
-            .arg(kReplayCapRange.min)
-            .arg(kReplayCapRange.max);
+        return tools::rangeHint(QStringLiteral("资金上限"), kReplayCapRange);
     return {};
 }
 

@@ -2,7 +2,9 @@
 
 #include "core/store/draw_store.h"
 #include "core/store/period_rule.h"
+#include "core/text/excerpt.h"
 #include "core/text/gbk.h"
+#include "core/text/page_lines.h"
 
 #include <QRegularExpression>
 #include <QVersionNumber>
@@ -15,29 +17,13 @@ namespace {
 
 const QString kMarker = QStringLiteral("青禾巧选排列5导入数据");
 
-// The lines a browser shows of a page's body: breaks at line and block ends, no tags.
-QString bodyText(const QString& page) {
-    static const QRegularExpression body(QStringLiteral("<body[^>]*>(.*?)(?:</body>|$)"),
-                                         QRegularExpression::CaseInsensitiveOption |
-                                             QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression rawBreaks(QStringLiteral("[\\r\\n]+"));
-    static const QRegularExpression lineEnds(QStringLiteral("<br\\s*/?>|</(p|div|tr|li|h\\d)>"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
-    QString text = body.match(page).captured(1);
-    text.replace(rawBreaks, QStringLiteral(" "));
-    text.replace(lineEnds, QStringLiteral("\n"));
-    text.remove(tags);
-    text.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
-    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
-    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    return text;
+const QRegularExpression& lineEnd() {
+    static const QRegularExpression end(QStringLiteral("\\r\\n|\\n|\\r"));
+    return end;
 }
 
 QString firstLine(const QString& text) {
-    static const QRegularExpression lineEnd(QStringLiteral("\\r\\n|\\n|\\r"));
-    return text.section(lineEnd, 0, 0);
+    return text.section(lineEnd(), 0, 0);
 }
 
 bool allDigits(const QString& text) {
@@ -55,14 +41,44 @@ LineReading readServiceLine(int line, const QString& text) {
     if (!compact.startsWith(QLatin1Char('1')))
         return {};
     if (compact.size() != 13 || !allDigits(compact))
-        return QStringLiteral("“%1”应为“1”、七位期号和五个数字，共 13 位数字").arg(text.trimmed());
+        return QStringLiteral("“%1”应为“1”、七位期号和五个数字，共 13 位数字")
+            .arg(text::excerpt(text.trimmed()));
     const int period = compact.mid(1, 7).toInt();
     if (const auto refusal = periodRefusal(period))
         return *refusal;
     return makeDraw(period, compact.mid(8).toInt());
 }
 
+// A line holding what looks like a draw ("1", a seven-digit period, five digits) in an answer
+// of which no line was read as one: a page whose lines ran together, a draw in the header
+// line or after other words.
+std::optional<RejectedLine> unreadDrawLine(const QString& text) {
+    static const QRegularExpression drawLike(
+        QStringLiteral("(?<!\\d)1\\s*\\d{7}(?:\\s*\\d){5}(?!\\d)"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    const QStringList lines = text.split(lineEnd());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QRegularExpressionMatch found = drawLike.match(lines[i]);
+        if (found.hasMatch())
+            return RejectedLine{
+                static_cast<int>(i + 1),
+                QStringLiteral("“%1”像是开奖数据，但不在单独的一行上，一期也没有读出")
+                    .arg(text::excerpt(lines[i].mid(found.capturedStart()).trimmed()))};
+    }
+    return std::nullopt;
+}
+
+// A version is written as numbers joined by dots ("1.63", "1.7", "1.63.1"); "inf", "1e3" or
+// "新版" name no version.
+bool isVersionText(const QString& text) {
+    static const QRegularExpression version(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,6}(\\.[0-9]{1,6}){0,3}")));
+    return version.match(text).hasMatch();
+}
+
 bool isNewerVersion(const QString& offered, const QString& current) {
+    if (!isVersionText(offered))
+        return false;
     // Versions are written as decimals ("1.7" is 1.70); others compare part by part.
     bool offeredIsDecimal = false;
     bool currentIsDecimal = false;
@@ -78,9 +94,12 @@ bool isNewerVersion(const QString& offered, const QString& current) {
 
 } // namespace
 
-QString answerText(const QByteArray& bytes) {
+QString answerText(const QByteArray& bytes, const QString& contentType) {
     const QString text = text::decodeText(bytes);
-    return text.contains(QStringLiteral("<body"), Qt::CaseInsensitive) ? bodyText(text) : text;
+    if (contentType.trimmed().startsWith(QStringLiteral("text/plain"), Qt::CaseInsensitive))
+        return text;
+    return text.contains(QStringLiteral("<body"), Qt::CaseInsensitive) ? text::bodyLines(text)
+                                                                       : text;
 }
 
 bool hasAnswerMarker(const QString& text) {
@@ -93,6 +112,9 @@ DownloadAnswer parseServiceAnswer(const QString& text) {
     if (const qsizetype dash = marker.indexOf(QLatin1Char('-')); dash >= 0)
         answer.offeredVersion = marker.mid(dash + 1).trimmed();
     answer.parsed = parseDrawLines(text, readServiceLine);
+    if (answer.parsed.draws.empty() && answer.parsed.rejected.empty())
+        if (const auto unread = unreadDrawLine(text))
+            answer.parsed.rejected.push_back(*unread);
     return answer;
 }
 

@@ -15,8 +15,13 @@ namespace pentad::store {
 
 class DrawStore;
 
-// The text of an answer: decoded (UTF-8 or GBK), and the body's lines when it is a web page.
-QString answerText(const QByteArray& bytes);
+// The whole history takes a few hundred KB; an answer past this bound is not a draw list, and
+// the download stops reading it.
+inline constexpr qint64 kMaxAnswerBytes = 4 << 20;
+
+// The text of an answer: decoded (UTF-8 or GBK); when it is a web page, the lines a browser
+// shows of its body. An answer of the type text/plain is taken as it is.
+QString answerText(const QByteArray& bytes, const QString& contentType = QString());
 
 // Whether the service's answer arrived whole: its first line carries the marker.
 bool hasAnswerMarker(const QString& text);
@@ -26,7 +31,9 @@ struct DownloadAnswer {
     std::optional<QString> offeredVersion; // the version after the marker's "-"
 };
 
-// A draw line whose period the period rule refuses (period_rule.h) is a refused line.
+// A draw line whose period the period rule refuses (period_rule.h) is a refused line. An
+// answer of which no line could be read as a draw although one looks like a draw (its lines
+// ran together, say) is refused with that line, rather than taken for no data.
 DownloadAnswer parseServiceAnswer(const QString& text);
 // Every period the feed lists: storing it adds those not stored, older ones too, so a gap
 // in the store fills itself.

@@ -2,6 +2,7 @@
 
 #include "core/store/draw_store.h"
 #include "core/store/period_rule.h"
+#include "core/text/excerpt.h"
 #include "core/text/file_read.h"
 #include "core/text/gbk.h"
 
@@ -33,7 +34,8 @@ bool looksLikeDate(const QString& s) {
 // The period of a field: seven digits, or five digits standing for 20yy + sequence.
 std::optional<int> parsePeriod(const QString& field, QString* reason) {
     if (!allDigits(field) || (field.size() != 7 && field.size() != 5)) {
-        *reason = QStringLiteral("期号“%1”应为七位数字（或五位，如 13201）").arg(field);
+        *reason =
+            QStringLiteral("期号“%1”应为七位数字（或五位，如 13201）").arg(text::excerpt(field));
         return std::nullopt;
     }
     int period = field.toInt();

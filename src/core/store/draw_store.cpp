@@ -223,8 +223,9 @@ bool DrawStore::writeStoredRow(int period, const QString& action, const QString&
         error);
 }
 
-// Every write: a backup of the store first, then the statements in one transaction, then the
-// draws read again. A failed statement or commit rolls everything back.
+// Every write: a copy of the store first, then the statements in one transaction, then the
+// copy becomes the backup and the draws are read again. A failed statement or commit rolls
+// everything back and leaves the backup as it was.
 bool DrawStore::write(const std::function<std::optional<QString>(QSqlDatabase&)>& statements,
                       QString* error) {
     const auto fail = [error](const QString& message) {
@@ -235,8 +236,9 @@ bool DrawStore::write(const std::function<std::optional<QString>(QSqlDatabase&)>
     if (!isOpen())
         return fail(notOpen());
     QSqlDatabase db = connection_->database();
+    StagedBackup backup(path_);
     QString backupError;
-    if (!writeBackup(db, path_, &backupError))
+    if (!backup.stage(db, &backupError))
         return fail(backupError);
     if (!db.transaction())
         return fail(writeFailure(path_, db.lastError(), QString()));
@@ -249,6 +251,7 @@ bool DrawStore::write(const std::function<std::optional<QString>(QSqlDatabase&)>
         db.rollback();
         return fail(writeFailure(path_, failed, QString()));
     }
+    backup.moveIn();
     return reload(error);
 }
 

@@ -22,8 +22,8 @@ class SqliteConnection;
 enum class Order { NewestFirst, OldestFirst };
 
 // The history of draws: an SQLite file with the table Lottery5, held in memory newest first.
-// Every statement binds its values; writes run in one transaction each, after a copy of the
-// file was kept as its backup (store_backup.h).
+// Every statement binds its values; writes run in one transaction each, and the file as it
+// was before a write that committed is kept as its backup (store_backup.h).
 class DrawStore {
   public:
     DrawStore();
@@ -63,7 +63,8 @@ class DrawStore {
     std::span<const Draw> olderThan(int period, std::size_t n) const;
 
     // Adds draws whose periods are not stored yet, in one transaction; all or nothing. The
-    // backup is written first; when it cannot be, nothing is written.
+    // backup is staged first (when it cannot be, nothing is written) and replaces the old
+    // one only when the write committed.
     bool insert(const std::vector<Draw>& draws, QString* error);
 
     // Replaces the digits of a stored period in one transaction; false with the reason when

@@ -11,7 +11,7 @@ enum class StoreStatus {
     Opened,
     Unavailable, // not a file, a folder that cannot be made, no access, no room to create it
     Locked,      // another program holds a lock beyond the bounded wait
-    Damaged,     // not a database, SQLite's check failed, or our table is missing
+    Damaged,     // not a database, SQLite's check failed, our table missing or not ours
     OddRow,      // a row our table's constraints would have refused (written by another tool)
 };
 

@@ -80,6 +80,13 @@ StoreOpening checkStoreFile(const QSqlDatabase& db, const QString& path) {
         if (record.indexOf(column) < 0)
             return refusedStore(StoreStatus::Damaged, path,
                                 QStringLiteral("开奖数据表缺少列 %1").arg(column));
+    // A column another program added (one that must be filled, say) would make every write
+    // fail, so the table is not ours any more.
+    for (int i = 0; i < record.count(); ++i)
+        if (!kColumns.contains(record.fieldName(i), Qt::CaseInsensitive))
+            return refusedStore(
+                StoreStatus::Damaged, path,
+                QStringLiteral("开奖数据表有不属于它的列 %1").arg(record.fieldName(i)));
     return {};
 }
 

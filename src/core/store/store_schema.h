@@ -14,7 +14,7 @@ namespace pentad::store {
 bool createStoreFile(const QString& path, QString* finding);
 
 // Checks an existing file before anything is written to it: SQLite's quick check, then our
-// table and its columns. Opened when all is well, else the refusal.
+// table with exactly its columns. Opened when all is well, else the refusal.
 StoreOpening checkStoreFile(const QSqlDatabase& db, const QString& path);
 
 } // namespace pentad::store

@@ -6,6 +6,7 @@
 #include "gui/analysis/view_radio_pages.h"
 #include "gui/panels/panel_context.h"
 #include "gui/store/period_selectors.h"
+#include "gui/widgets/prompt.h"
 #include "gui/widgets/table_model.h"
 
 #include <QGroupBox>
@@ -59,18 +60,19 @@ QWidget* AdvancedPanel::makeSettingsColumn() {
 void AdvancedPanel::buildView(int code) {
     context().setCurrentViewCode(code);
     radios_->check(code);
-    // The selectors list only stored periods: without a range the store is empty.
-    QString hint;
-    const auto range = context().selectors().range(store::RangePair::Advanced, &hint);
-    analysis::Table table;
-    if (range) {
-        auto built = analysis::buildAdvancedReport(context().store(), *range, code, nullptr);
-        if (!built)
-            return;
-        table = std::move(*built);
+    // Without a range the grid shows the view's headings over no rows.
+    const auto range = chosenRange(store::RangePair::Advanced);
+    QString message;
+    auto table = analysis::buildAdvancedReport(
+        context().store(), range.value_or(store::PeriodRange{}), code, &message);
+    if (!table) {
+        Prompt::info(this, message);
+        return;
     }
-    model_->setTable(std::move(table));
+    model_->setTable(std::move(*table));
     applyColumns(tsADGD_, model_->table());
+    // The newest draws in front, as in the basic grid.
+    tsADGD_->scrollToBottom();
 }
 
 std::optional<TableToSave> AdvancedPanel::tableToSave() const {

@@ -88,10 +88,7 @@ void BasicAnalysisPanel::buildView(int code) {
     options.step = txtGDNext_->value();
     for (int i = 0; i < 5; ++i)
         options.ticked[static_cast<std::size_t>(i)] = positions_[i]->isChecked();
-    QString hint;
-    const auto range = context().selectors().range(store::RangePair::Basic, &hint);
-    if (!range && !context().store().isEmpty())
-        Prompt::info(this, hint);
+    const auto range = chosenRange(store::RangePair::Basic);
     QString message;
     auto table = analysis::buildBasicReport(context().store(), range.value_or(store::PeriodRange{}),
                                             options, &message);

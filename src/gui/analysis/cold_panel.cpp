@@ -78,12 +78,9 @@ void ColdPanel::cmdCSBeginClick() {
     for (int i = 0; i < 4; ++i)
         conditions[static_cast<std::size_t>(i)] = {chkCoolIF_[i]->isChecked(),
                                                    txtCoolIF_[i]->text()};
-    QString hint;
-    const auto range = context().selectors().range(store::RangePair::Cool, &hint);
-    if (!range && !context().store().isEmpty()) {
-        Prompt::info(this, hint);
+    const auto range = chosenRange(store::RangePair::Cool);
+    if (!range && !context().store().isEmpty())
         return;
-    }
     std::vector<store::Draw> draws;
     if (range)
         draws = context().store().range(range->from, range->to, store::Order::NewestFirst);

@@ -5,11 +5,11 @@
 #include "gui/analysis/view_radio_pages.h"
 #include "gui/panels/panel_context.h"
 #include "gui/store/period_selectors.h"
-#include "gui/widgets/prompt.h"
 #include "gui/widgets/table_model.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
@@ -27,6 +27,9 @@ OmissionPanel::OmissionPanel(PanelContext& context, QWidget* parent)
     tsYL_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tsYL_, &QWidget::customContextMenuRequested, this,
             [this, popMnuYL](QPoint at) { popMnuYL->popup(tsYL_->viewport()->mapToGlobal(at)); });
+    tsYL_->horizontalHeader()->setSectionsClickable(true);
+    connect(tsYL_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &OmissionPanel::headingClicked);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -51,10 +54,11 @@ QWidget* OmissionPanel::makeSettingsColumn() {
     pageYL->setObjectName(QStringLiteral("pageYL"));
     radios_ = new ViewRadioPages(code(), QStringLiteral("pnYLRDO"), pageYL,
                                  [this](int view) { buildView(view); });
-    auto* note = new QLabel(QStringLiteral("注：表格区右键排序"));
-    note->setWordWrap(true);
-    radios_->pageLayout(3)->addWidget(note);
     layout->addWidget(pageYL, 1);
+    auto* note = new QLabel(QStringLiteral("注：单击列标题排序，\n或在表格区右键排序"), column);
+    note->setObjectName(QStringLiteral("labYLSort"));
+    note->setWordWrap(true);
+    layout->addWidget(note);
     return column;
 }
 
@@ -80,6 +84,24 @@ QMenu* OmissionPanel::makeSortMenu() {
     return menu;
 }
 
+void OmissionPanel::headingClicked(int column) {
+    const auto kind = analysis::sortKindOfColumn(column);
+    if (!kind)
+        return;
+    // A second click on the heading of the sort in force restores the default order.
+    sortBy(*kind == YLSortKind_ ? YLSortKind::Default : *kind);
+}
+
+void OmissionPanel::showSortIndicator() {
+    QHeaderView* heading = tsYL_->horizontalHeader();
+    int column = -1;
+    for (int c = 0; c < model_->columnCount() && column < 0; ++c)
+        if (YLSortKind_ != YLSortKind::Default && analysis::sortKindOfColumn(c) == YLSortKind_)
+            column = c;
+    heading->setSortIndicatorShown(column >= 0);
+    heading->setSortIndicator(column, Qt::DescendingOrder);
+}
+
 void OmissionPanel::sortBy(YLSortKind kind) {
     YLSortKind_ = kind;
     // The default order is the order a build gives.
@@ -91,15 +113,13 @@ void OmissionPanel::sortBy(YLSortKind kind) {
     analysis::Table table = model_->table();
     analysis::SortYLGrid(table, kind);
     model_->setTable(std::move(table));
+    showSortIndicator();
 }
 
 void OmissionPanel::buildView(int code) {
     context().setCurrentViewCode(code);
     radios_->check(code);
-    QString hint;
-    const auto range = context().selectors().range(store::RangePair::Omission, &hint);
-    if (!range && !context().store().isEmpty())
-        Prompt::info(this, hint);
+    const auto range = chosenRange(store::RangePair::Omission);
     std::vector<store::Draw> draws;
     if (range) {
         draws = context().store().range(range->from, range->to, store::Order::NewestFirst);
@@ -110,6 +130,7 @@ void OmissionPanel::buildView(int code) {
         return;
     model_->setTable(std::move(*table));
     applyColumns(tsYL_, model_->table());
+    showSortIndicator();
 }
 
 std::optional<TableToSave> OmissionPanel::tableToSave() const {

@@ -10,9 +10,9 @@ namespace pentad::gui {
 
 class TableModel;
 
-// The omission panel: the grid tsYL with its sort menu, and at the right the range and the 43
-// view radios on three pages. The sort kind holds across views until the default sort is
-// chosen again.
+// The omission panel: the grid tsYL with its sort menu and sorting headings, and at the right
+// the range and the 43 view radios on three pages. The sort kind holds across views until the
+// default sort is chosen again.
 class OmissionPanel : public ReportPanel {
     Q_OBJECT
   public:
@@ -29,6 +29,8 @@ class OmissionPanel : public ReportPanel {
     QWidget* makeSettingsColumn();
     QMenu* makeSortMenu();
     void sortBy(analysis::YLSortKind kind);
+    void headingClicked(int column);
+    void showSortIndicator();
 
     QTableView* tsYL_ = nullptr;
     TableModel* model_ = nullptr;

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -91,7 +92,10 @@ QWidget* QueryPanel::makeConditionPage() {
 }
 
 QWidget* QueryPanel::makeSettings() {
+    // The conditions and the period selectors keep their height at every window size; the
+    // summary below them takes what is left and scrolls.
     auto* box = new QWidget(this);
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
 
@@ -113,8 +117,7 @@ QWidget* QueryPanel::makeSettings() {
 
     auto* periods = new QGroupBox(QStringLiteral(" 期号设置 "), box);
     auto* periodColumn = new QVBoxLayout(periods);
-    periodColumn->addWidget(
-        context().selectors().makeBar(store::RangePair::Query, periods, Qt::Vertical));
+    periodColumn->addWidget(context().selectors().makeBar(store::RangePair::Query, periods));
     column->addWidget(periods);
 
     auto* cmdCX = named(new QPushButton(QStringLiteral("查  询"), box), QStringLiteral("cmdCX"));
@@ -135,7 +138,12 @@ QWidget* QueryPanel::makeSummary() {
     labCX1_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* layout = new QVBoxLayout(pnCXShow);
     layout->addWidget(labCX1_);
-    return pnCXShow;
+    auto* scroll = named(new QScrollArea(this), QStringLiteral("scrCXShow"));
+    scroll->setWidget(pnCXShow);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setMinimumHeight(0);
+    return scroll;
 }
 
 QWidget* QueryPanel::makeResults() {
@@ -158,12 +166,9 @@ void QueryPanel::openSetting(std::size_t condition) {
 }
 
 void QueryPanel::cmdCXClick() {
-    QString hint;
-    const auto range = context().selectors().range(store::RangePair::Query, &hint);
-    if (!range && !context().store().isEmpty()) {
-        Prompt::info(this, hint);
+    const auto range = chosenRange(store::RangePair::Query);
+    if (!range && !context().store().isEmpty())
         return;
-    }
     analysis::HistoryQuery query;
     query.relation =
         rdoCXGX1_->isChecked() ? analysis::QueryRelation::All : analysis::QueryRelation::Any;

@@ -8,6 +8,7 @@
 #include "gui/widgets/prompt.h"
 #include "gui/widgets/table_model.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
@@ -121,7 +122,7 @@ std::optional<PrintTarget> StatisticsPanel::printTarget(PrintScope scope) const 
     if (scope != PrintScope::VisibleArea)
         return std::nullopt;
     if (!showsRelationTable())
-        return PrintTarget{ChartPrint{*shownChart()}};
+        return PrintTarget{ChartPrint{*shownChart(), legend_, views()->checkedButton()->text()}};
     const QString pair = pairs_->checkedButton()->text();
     return PrintTarget{
         TablePrint{relationModel_->table(), QStringLiteral("码号相生相克关系 ") + pair}};

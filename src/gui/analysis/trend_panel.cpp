@@ -5,6 +5,7 @@
 #include "gui/panels/panel_context.h"
 #include "gui/widgets/prompt.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -120,7 +121,8 @@ std::optional<ChartToSave> TrendPanel::chartToSave() const {
 std::optional<PrintTarget> TrendPanel::printTarget(PrintScope scope) const {
     if (scope != PrintScope::VisibleArea)
         return std::nullopt;
-    return PrintTarget{ChartPrint{*ChartZS_}};
+    const QAbstractButton* view = views()->checkedButton();
+    return PrintTarget{ChartPrint{*ChartZS_, legendGroup_, view ? view->text() : QString()}};
 }
 
 void TrendPanel::runEnds() {

@@ -66,6 +66,7 @@ class TrendPanel : public ViewGroupPanel {
     std::map<int, std::vector<QCheckBox*>> optionBoxes_; // by view code
     QComboBox* cmbZSCNY_ = nullptr;
     std::array<QLabel*, 4> legend_{}; // labZSS1..4
+    QWidget* legendGroup_ = nullptr;  // grpZSS1, printed under the chart
 };
 
 } // namespace pentad::gui

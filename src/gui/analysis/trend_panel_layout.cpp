@@ -176,6 +176,7 @@ QWidget* TrendPanel::makeOptionBoxes(int code, QWidget* parent) {
 
 QWidget* TrendPanel::makeLegendGroup() {
     QGroupBox* group = namedGroup(" 图示 ", "grpZSS1", this);
+    legendGroup_ = group;
     auto* layout = new QGridLayout(group);
     layout->setContentsMargins(6, 2, 4, 4);
     layout->setSpacing(2);

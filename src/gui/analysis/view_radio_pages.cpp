@@ -34,7 +34,6 @@ ViewRadioPages::ViewRadioPages(app::PanelCode panel, const QString& pagePrefix, 
             layout->addWidget(radio);
         }
         layout->addStretch(1);
-        pages_.push_back(layout);
         // A small window cannot show a whole page: the pages scroll.
         auto* area = new QScrollArea;
         area->setWidget(content);
@@ -74,10 +73,6 @@ void ViewRadioPages::check(int code) {
         r.button->setAutoExclusive(true);
     }
     shown->button->setChecked(true);
-}
-
-QVBoxLayout* ViewRadioPages::pageLayout(int page) const {
-    return pages_[static_cast<std::size_t>(page - 1)];
 }
 
 } // namespace pentad::gui

@@ -10,7 +10,6 @@
 
 class QRadioButton;
 class QTabWidget;
-class QVBoxLayout;
 
 namespace pentad::analysis {
 struct ReportView;
@@ -32,8 +31,6 @@ class ViewRadioPages : public QObject {
     std::optional<int> checked() const;
     // Checks the view's radio and unchecks the radios of the other pages.
     void check(int code);
-    // The layout of a page, for what a page shows below its radios.
-    QVBoxLayout* pageLayout(int page) const;
 
   private:
     struct Radio {
@@ -42,7 +39,6 @@ class ViewRadioPages : public QObject {
     };
     app::PanelCode panel_;
     std::vector<Radio> radios_;
-    std::vector<QVBoxLayout*> pages_;
 };
 
 } // namespace pentad::gui

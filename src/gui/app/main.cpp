@@ -4,9 +4,8 @@
 #include "core/app/product.h"
 #include "gui/app/info_options.h"
 #include "gui/app/program_home.h"
+#include "gui/app/program_run.h"
 #include "gui/app/qt_texts.h"
-#include "gui/app/tfrm_flash.h"
-#include "gui/app/tfrm_main.h"
 
 #include <QApplication>
 
@@ -14,6 +13,7 @@ int main(int argc, char* argv[]) {
     if (const auto exitCode = pentad::gui::answerInfoOption(argc, argv))
         return *exitCode;
     pentad::app::keepLargeBlocksForReuse();
+    pentad::gui::useChineseFormats();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pentad"));
     QApplication::setApplicationDisplayName(pentad::product::kTitle);
@@ -24,15 +24,7 @@ int main(int argc, char* argv[]) {
     if (!paths)
         return 2;
 
-    auto* splash = new pentad::gui::TfrmFlash(QApplication::applicationDirPath() +
-                                              QStringLiteral("/Image/Flash.bmp"));
-    splash->show();
-    splash->repaint();
-    QApplication::processEvents();
-
-    pentad::gui::TfrmMain window(*paths);
-    splash->startFade();
-    window.show();
-    splash->raise();
+    const pentad::gui::ProgramRun run =
+        pentad::gui::startRun(*paths, QApplication::applicationDirPath());
     return QApplication::exec();
 }

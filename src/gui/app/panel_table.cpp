@@ -10,6 +10,8 @@
 #include "gui/analysis/trend_panel.h"
 #include "gui/filter/filter_panel.h"
 
+#include <algorithm>
+
 namespace pentad::gui {
 
 namespace {
@@ -47,6 +49,11 @@ const std::vector<PanelRow>& panelTable() {
     };
     // clang-format on
     return rows;
+}
+
+const PanelRow& panelRow(app::PanelCode code) {
+    return *std::find_if(panelTable().begin(), panelTable().end(),
+                         [code](const PanelRow& row) { return row.code == code; });
 }
 
 } // namespace pentad::gui

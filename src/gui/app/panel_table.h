@@ -47,5 +47,7 @@ struct PanelRow {
 
 // The panels in toolbar order.
 const std::vector<PanelRow>& panelTable();
+// The row of a panel.
+const PanelRow& panelRow(app::PanelCode code);
 
 } // namespace pentad::gui

@@ -21,4 +21,9 @@ bool installChineseQtTexts(QCoreApplication& app) {
     return false;
 }
 
+void useChineseFormats() {
+    qputenv("LC_ALL", "zh_CN.UTF-8");
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+}
+
 } // namespace pentad::gui

@@ -1,6 +1,7 @@
 #include "gui/app/status_hints.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QStackedLayout>
 #include <QStatusTipEvent>
 
@@ -20,6 +21,7 @@ StatusHints::StatusHints(QLabel* range, QWidget* parent)
 }
 
 void StatusHints::showHint(const QString& text, int ms) {
+    tipShown_ = false;
     hint_->setText(text);
     stack_->setCurrentWidget(text.isEmpty() ? range_ : hint_);
     if (ms > 0 && !text.isEmpty())
@@ -28,10 +30,26 @@ void StatusHints::showHint(const QString& text, int ms) {
         expiry_.stop();
 }
 
+void StatusHints::clearTipsLeaving(QWidget* area) {
+    area->installEventFilter(this);
+}
+
+void StatusHints::clearTipOnClosing(QMenu* menu) {
+    connect(menu, &QMenu::aboutToHide, this, &StatusHints::clearTip);
+}
+
+void StatusHints::clearTip() {
+    if (tipShown_)
+        showHint(QString());
+}
+
 bool StatusHints::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Leave)
+        clearTip();
     if (event->type() != QEvent::StatusTip)
         return QWidget::eventFilter(watched, event);
     showHint(static_cast<QStatusTipEvent*>(event)->tip());
+    tipShown_ = true;
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QLabel;
+class QMenu;
 class QStackedLayout;
 
 namespace pentad::gui {
@@ -20,9 +21,13 @@ class StatusHints : public QWidget {
     // Shows the hint for `ms` milliseconds (0: until the next one); an empty hint shows the
     // range text again.
     void showHint(const QString& text, int ms = 0);
+    // A status tip still shown gives way to the range text when the pointer leaves `area`
+    // or when a menu closes: a tip belongs to what is under the pointer.
+    void clearTipsLeaving(QWidget* area);
+    void clearTipOnClosing(QMenu* menu);
 
   protected:
-    // Takes the status tips that reach the watched window.
+    // Takes the status tips that reach the watched window, and the pointer leaving an area.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -30,6 +35,9 @@ class StatusHints : public QWidget {
     QLabel* range_;
     QLabel* hint_;
     QTimer expiry_;
+    bool tipShown_ = false; // the hint in front is a status tip, not a panel's message
+
+    void clearTip();
 };
 
 } // namespace pentad::gui

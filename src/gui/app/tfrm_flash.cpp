@@ -2,7 +2,7 @@
 
 #include "core/app/product.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
@@ -12,7 +12,6 @@ namespace pentad::gui {
 TfrmFlash::TfrmFlash(const QString& picturePath)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("TfrmFlash"));
-    setAttribute(Qt::WA_DeleteOnClose);
     picture_.load(picturePath);
     setFixedSize(picture_.isNull() ? QSize(280, 191) : picture_.size());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -27,14 +26,25 @@ void TfrmFlash::startFade() {
 }
 
 void TfrmFlash::timInitTimer() {
+    // A question on the screen (the first view may ask one) ends the splash at once, so that
+    // it never stands above the question.
+    if (QApplication::activeModalWidget()) {
+        finish();
+        return;
+    }
+    if (ticks_ == 0)
+        raise();
     if (ticks_ > 14) {
         opacity_ -= 4;
         setWindowOpacity(opacity_ / 255.0);
     }
-    if (ticks_++ == 74) {
-        timInit_.stop();
-        close();
-    }
+    if (ticks_++ == 74)
+        finish();
+}
+
+void TfrmFlash::finish() {
+    timInit_.stop();
+    hide();
 }
 
 void TfrmFlash::paintEvent(QPaintEvent*) {

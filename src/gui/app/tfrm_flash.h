@@ -6,14 +6,16 @@
 
 namespace pentad::gui {
 
-// The splash window: opaque for 15 ticks of 40 ms, then fading by 4 of 255 per tick, gone
-// after the 75th tick. Without its picture it draws a plain panel with the same texts.
+// The splash window: opaque for 15 ticks of 40 ms, then fading by 4 of 255 per tick, hidden
+// after the 75th tick. Without its picture it draws a plain panel with the same texts. Its
+// owner keeps it to the end of the run: the fade only hides it.
 class TfrmFlash : public QWidget {
     Q_OBJECT
   public:
     explicit TfrmFlash(const QString& picturePath);
 
-    // Starts the fade (the tick counter at 0).
+    // Starts the fade (the tick counter at 0). The first tick brings the splash above the
+    // windows shown since.
     void startFade();
 
   protected:
@@ -21,6 +23,7 @@ class TfrmFlash : public QWidget {
 
   private:
     void timInitTimer();
+    void finish();
 
     QPixmap picture_;
     QTimer timInit_;

@@ -13,6 +13,8 @@
 #include "gui/widgets/prompt.h"
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
@@ -153,11 +155,12 @@ QString TfrmMain::statusText(int panel) const {
 }
 
 void TfrmMain::showPanel(app::PanelCode code) {
-    const auto row = std::find_if(panelTable().begin(), panelTable().end(),
-                                  [code](const PanelRow& r) { return r.code == code; });
+    const PanelRow* row = &panelRow(code);
     Panel& shown = panel(code);
     views_->setCurrentWidget(&shown);
     context_->setCurrentPanel(code);
+    if (QAbstractButton* button = panelButtons_->button(static_cast<int>(code)))
+        button->setChecked(true);
     if (!row->keepsRangeText)
         setStatusRangeText(QString());
     if (shown.viewCodes().empty())
@@ -178,11 +181,10 @@ void TfrmMain::rangeChanged(store::RangePair pair) {
     }
 }
 
-void TfrmMain::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (!std::exchange(shownOnce_, true)) {
+void TfrmMain::setVisible(bool visible) {
+    QMainWindow::setVisible(visible);
+    if (visible && !std::exchange(shownOnce_, true)) {
         showPanel(app::PanelCode::GridData);
-        // Asked over the window once it is on the screen.
         QTimer::singleShot(0, this, &TfrmMain::offerBundledHistory);
     }
 }

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 
+class QButtonGroup;
 class QLabel;
 class QStackedWidget;
 
@@ -50,8 +51,11 @@ class TfrmMain : public QMainWindow {
     QString statusText(int panel) const;
     void setStatusRangeText(const QString& text);
 
+    // The first showing builds the first view once the window is on the screen, so that
+    // whatever it asks comes over the window.
+    void setVisible(bool visible) override;
+
   protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -89,7 +93,8 @@ class TfrmMain : public QMainWindow {
     std::map<app::PanelCode, Panel*> panels_;
     std::map<int, Panel*> viewOwners_; // view code -> the panel that builds it
     std::array<QLabel*, 3> statusPanels_{};
-    StatusHints* statusHints_ = nullptr; // over the middle panel
+    StatusHints* statusHints_ = nullptr;   // over the middle panel
+    QButtonGroup* panelButtons_ = nullptr; // the toolbar's panel buttons, by panel code
     bool shownOnce_ = false;
     bool ended_ = false;
     // Dialogs that live from their first showing to the end of the run.

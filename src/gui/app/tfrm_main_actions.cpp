@@ -6,6 +6,7 @@
 #include "gui/app/help_topics.h"
 #include "gui/app/manual.h"
 #include "gui/app/program_start.h"
+#include "gui/app/panel_table.h"
 #include "gui/app/tfrm_main.h"
 #include "gui/app/tfrm_set.h"
 #include "gui/panels/panel.h"
@@ -70,12 +71,17 @@ void TfrmMain::mnuSaveClick() {
     savePanel(this, panel(currentPanel()));
 }
 
+// The panel's name on the toolbar, for the name of a printout's file.
+static QString panelCaption(app::PanelCode code) {
+    return QString::fromUtf8(panelRow(code).button.caption);
+}
+
 void TfrmMain::mnuPrintNowClick() {
-    printPanel(this, panel(currentPanel()), PrintScope::VisibleArea);
+    printPanel(this, panel(currentPanel()), PrintScope::VisibleArea, panelCaption(currentPanel()));
 }
 
 void TfrmMain::mnuPrintAllClick() {
-    printPanel(this, panel(currentPanel()), PrintScope::AllRecords);
+    printPanel(this, panel(currentPanel()), PrintScope::AllRecords, panelCaption(currentPanel()));
 }
 
 // The intersection tool, built and installed beside this program, shares its data home.

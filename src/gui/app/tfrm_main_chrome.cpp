@@ -9,6 +9,7 @@
 #include "gui/panels/panel_context.h"
 #include "gui/widgets/glyph_icon.h"
 
+#include <QButtonGroup>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -24,6 +25,9 @@ void TfrmMain::buildToolBar() {
     bar->setFloatable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     bar->setIconSize(QSize(24, 24));
+    // The button of the panel in front shows as current, whichever way the panel came up.
+    panelButtons_ = new QButtonGroup(bar);
+    panelButtons_->setExclusive(true);
     int group = panelTable().front().toolbarGroup;
     for (const PanelRow& row : panelTable()) {
         if (row.toolbarGroup != group)
@@ -38,6 +42,8 @@ void TfrmMain::buildToolBar() {
         button->setIcon(glyphIcon(QString::fromUtf8(info.glyph).front(), QColor(info.tile)));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setMinimumHeight(45);
+        button->setCheckable(true);
+        panelButtons_->addButton(button, static_cast<int>(row.code));
         connect(button, &QToolButton::clicked, this, [this, code = row.code] { showPanel(code); });
         bar->addWidget(button);
     }
@@ -128,6 +134,9 @@ void TfrmMain::buildStatusBar() {
     bar->addWidget(statusHints_, 1);
     bar->addWidget(statusPanels_[2]);
     installEventFilter(statusHints_);
+    statusHints_->clearTipsLeaving(findChild<QToolBar*>(QStringLiteral("ToolBar1")));
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        statusHints_->clearTipOnClosing(menu);
 }
 
 } // namespace pentad::gui

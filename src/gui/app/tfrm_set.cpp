@@ -55,7 +55,9 @@ TfrmSet::TfrmSet(app::AppSettings& settings, QWidget* parent)
     txtSFormat2_->setMaxLength(8);
     txtSFormat2_->hide();
     grid->addWidget(txtSFormat2_, 3, 1);
-    (new QVBoxLayout(page))->addWidget(group);
+    auto* pageColumn = new QVBoxLayout(page);
+    pageColumn->addWidget(group);
+    pageColumn->addWidget(makeAddressGroup(page));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages);
@@ -68,11 +70,38 @@ TfrmSet::TfrmSet(app::AppSettings& settings, QWidget* parent)
     chkSaveGL_->setChecked(form.autoSaveFilter);
     txtSFormat1_->setValue(form.betsPerLine);
     txtSFormat2_->setText(form.separator);
+    for (std::size_t i = 0; i < sourceFields_.size(); ++i)
+        sourceFields_[i]->setText(form.sourceAddresses[i]);
+}
+
+QWidget* TfrmSet::makeAddressGroup(QWidget* parent) {
+    static constexpr const char* kFieldNames[] = {"txtServer1", "txtServer2", "txtTextFeed"};
+    static_assert(std::size(kFieldNames) == std::size(app::kDrawSources));
+    auto* group = new QGroupBox(QStringLiteral(" 数据下载地址 "), parent);
+    auto* grid = new QGridLayout(group);
+    for (std::size_t i = 0; i < sourceFields_.size(); ++i) {
+        const int row = static_cast<int>(i);
+        grid->addWidget(
+            new QLabel(app::sourceCaption(app::kDrawSources[i]) + QStringLiteral("："), group), row,
+            0);
+        sourceFields_[i] = new QLineEdit(group);
+        sourceFields_[i]->setObjectName(QString::fromLatin1(kFieldNames[i]));
+        sourceFields_[i]->setMinimumWidth(320);
+        grid->addWidget(sourceFields_[i], row, 1);
+    }
+    auto* note = new QLabel(
+        QStringLiteral("地址以 http:// 或 https:// 开头；留空的地址停用该数据源。"), group);
+    note->setObjectName(QStringLiteral("labDownNote"));
+    note->setWordWrap(true);
+    grid->addWidget(note, static_cast<int>(sourceFields_.size()), 0, 1, 2);
+    return group;
 }
 
 void TfrmSet::cmdOK2Click() {
-    const app::SettingsForm form{chkSaveGL_->isChecked(), txtSFormat1_->value(),
-                                 txtSFormat2_->text()};
+    app::SettingsForm form{
+        chkSaveGL_->isChecked(), txtSFormat1_->value(), txtSFormat2_->text(), {}};
+    for (std::size_t i = 0; i < sourceFields_.size(); ++i)
+        form.sourceAddresses[i] = sourceFields_[i]->text().trimmed();
     QString error;
     if (!app::writeSettingsForm(settings_, form, &error)) {
         Prompt::info(this, QStringLiteral("无法保存设置：") + error);

@@ -41,6 +41,9 @@ ChartView::ChartView(const QString& objectName, QWidget* parent)
     setObjectName(objectName);
     setRenderHint(QPainter::Antialiasing);
     setMouseTracking(true);
+    // Every repaint covers the whole view: value marks write their labels outside the shape
+    // of their series, so a repaint of only what changed would leave pieces of removed labels.
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     setBackgroundBrush(Qt::white);
     qchart_->setBackgroundBrush(Qt::white);
     qchart_->setBackgroundRoundness(0);

@@ -57,7 +57,13 @@ FilterPanel::FilterPanel(PanelContext& context, QWidget* parent) : Panel(context
 void FilterPanel::runEnds() {
     if (context().settings().autoSaveFilter())
         saveAutomaticFilter();
-    context().settings().setFilterPadsHeight(splitter_->sizes().constFirst());
+    if (shownOnce_)
+        context().settings().setFilterPadsHeight(splitter_->sizes().constFirst());
+}
+
+void FilterPanel::showEvent(QShowEvent* event) {
+    Panel::showEvent(event);
+    shownOnce_ = true;
 }
 
 QSplitter* FilterPanel::buildSplitter() {
@@ -168,13 +174,21 @@ void FilterPanel::cmdSelectClick() {
         progress.setPercent(percent);
         return true;
     });
-    results_->setResults(std::move(outcome.run.results));
     progress.setPercent(100);
     progress.hide();
+    // An empty result (a pad left empty, say) replaces the bets only when the user agrees.
+    if (outcome.run.results.empty() && results_->rowCount() > 0 &&
+        !Prompt::confirm(this,
+                         QStringLiteral("过滤结果为0注，当前的%1注投注结果将被清空，是否继续？")
+                             .arg(results_->rowCount())))
+        return;
+    results_->setResults(std::move(outcome.run.results));
     showCount();
 }
 
 void FilterPanel::cmdClearClick() {
+    if (!Prompt::confirm(this, QStringLiteral("重置过滤将取消所有过滤条件，是否继续？")))
+        return;
     filter::FilterState s = state();
     filter::resetFilter(s);
     applyState(s);

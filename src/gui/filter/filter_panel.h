@@ -55,7 +55,8 @@ class FilterPanel : public Panel {
     bool offersPrint(PrintScope scope) const override { return scope == PrintScope::AllRecords; }
     bool offersSave() const override { return true; }
     std::optional<QString> emptyNotice() const override;
-    // Saves the automatic filter file when AutoSaveFilter is "True", and the splitter.
+    // Saves the automatic filter file when AutoSaveFilter is "True", and the splitter once
+    // the panel has been on the screen (before, the splitter has no sizes of its own).
     void runEnds() override;
     // The bet periods follow the newest stored period.
     void periodsAdded() override { fillBetPeriods(); }
@@ -81,6 +82,9 @@ class FilterPanel : public Panel {
     void munBacktestClick();
     void munPrizeClick();
     void munCompareClick();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
 
   private:
     QWidget* buildPads();
@@ -117,7 +121,9 @@ class FilterPanel : public Panel {
     QLabel* labLiveCount_ = nullptr;
     LiveCount* liveCount_ = nullptr;
     QSplitter* splitter_ = nullptr;
+    bool shownOnce_ = false;
     QSpinBox* txtSRandomC_ = nullptr;
+    QCheckBox* chkSRandomResults_ = nullptr; // 从过滤结果中选
     std::unique_ptr<SettingDialogs> dialogs_;
     QAction* munOpenResult_ = nullptr;
     QAction* munSteps_ = nullptr;

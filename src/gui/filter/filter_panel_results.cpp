@@ -110,6 +110,13 @@ QWidget* FilterPanel::buildResults() {
         for (int c = 0; c < 2; ++c)
             buttons->addWidget(grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)],
                                row, c);
+    chkSRandomResults_ = new QCheckBox(QStringLiteral("从过滤结果中选"), box);
+    chkSRandomResults_->setObjectName(QStringLiteral("chkSRandomResults"));
+    chkSRandomResults_->setToolTip(QStringLiteral("随机生成时从当前的过滤结果中随机选出注数"));
+    chkSRandomResults_->setChecked(context().settings().randomFromResults());
+    connect(chkSRandomResults_, &QCheckBox::toggled, this,
+            [this](bool on) { context().settings().setRandomFromResults(on); });
+    buttons->addWidget(chkSRandomResults_, static_cast<int>(grid.size()), 0, 1, 2);
     column->addLayout(buttons);
     connect(select, &QPushButton::clicked, this, &FilterPanel::cmdSelectClick);
     connect(saveResult, &QPushButton::clicked, this, &FilterPanel::cmdSaveResultClick);
@@ -163,9 +170,16 @@ bool FilterPanel::mayReplaceResults() {
 }
 
 void FilterPanel::cmdRandomClick() {
+    const bool fromResults = chkSRandomResults_->isChecked();
+    if (fromResults && results_->rowCount() == 0) {
+        Prompt::info(this, QStringLiteral("当前没有过滤结果，无法从中随机选号。"));
+        return;
+    }
     if (!mayReplaceResults())
         return;
-    results_->setBets(filter::randomBets(txtSRandomC_->value()));
+    const int count = txtSRandomC_->value();
+    results_->setBets(fromResults ? filter::randomFromResults(results_->bets(), count)
+                                  : filter::randomBets(count));
     showCount();
 }
 

@@ -1,7 +1,8 @@
 #include "gui/filter/live_count.h"
 
+#include "core/filter/skipped_entries.h"
+
 #include <QFutureWatcher>
-#include <QLocale>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace pentad::gui {
@@ -17,9 +18,11 @@ struct LiveRun {
 
 } // namespace
 
-QString liveCountText(qsizetype count) {
-    return QStringLiteral("实时：%1 注")
-        .arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(count));
+QString liveCountText(qsizetype count, bool skipsEntries) {
+    // Counts are written as plain digits everywhere, as 过滤结果 and the printouts write them.
+    const QString text = QStringLiteral("实时：%1 注").arg(count);
+    // The note goes on a line of its own: the result column is narrow.
+    return skipsEntries ? text + QStringLiteral("\n（有无法识别的条目）") : text;
 }
 
 LiveCount::LiveCount(RequestMaker request, QObject* parent)
@@ -66,6 +69,7 @@ void LiveCount::start() {
         Q_EMIT counted(QStringLiteral("实时：—"));
         return;
     }
+    const bool skips = !pentad::filter::skippedConditions(request.state).empty();
     auto* watcher = new QFutureWatcher<LiveRun>(this);
     connect(watcher, &QFutureWatcher<LiveRun>::finished, this, [this, watcher] {
         const LiveRun run = watcher->result();
@@ -74,12 +78,12 @@ void LiveCount::start() {
             Q_EMIT counted(run.text);
     });
     watcher->setFuture(QtConcurrent::run(
-        [request = std::move(request), generation = generation_, mine]() -> LiveRun {
+        [request = std::move(request), generation = generation_, mine, skips]() -> LiveRun {
             const auto outcome = pentad::filter::runFilterRequest(
                 request, [&generation, mine](int) { return generation->load() == mine; });
             if (outcome.run.cancelled)
                 return {-1, {}};
-            return {mine, liveCountText(static_cast<qsizetype>(outcome.run.results.size()))};
+            return {mine, liveCountText(static_cast<qsizetype>(outcome.run.results.size()), skips)};
         }));
 }
 

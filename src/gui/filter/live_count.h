@@ -32,7 +32,8 @@ class LiveCount : public QObject {
     void flush();
 
   Q_SIGNALS:
-    // The text for the count label: "实时：12,345 注", or why no run was made.
+    // The text for the count label: "实时：12345 注" (saying so when entries are skipped),
+    // or why no run was made.
     void counted(const QString& text);
 
   private:
@@ -45,7 +46,8 @@ class LiveCount : public QObject {
     std::shared_ptr<std::atomic<int>> generation_ = std::make_shared<std::atomic<int>>(0);
 };
 
-// "实时：12,345 注".
-QString liveCountText(qsizetype count);
+// "实时：12345 注", and under it "（有无法识别的条目）" while a field holds entries the run
+// skips, as 投注 would ask about.
+QString liveCountText(qsizetype count, bool skipsEntries = false);
 
 } // namespace pentad::gui

@@ -2,6 +2,7 @@
 
 #include "core/analysis/table.h"
 #include "core/app/panel_code.h"
+#include "core/store/period_range.h"
 
 #include <QList>
 #include <QString>
@@ -40,6 +41,8 @@ struct TablePrint {
 };
 struct ChartPrint {
     const QWidget& chart;
+    const QWidget* legend = nullptr; // printed under the chart
+    QString title;                   // the view, for the name of the PDF file
 };
 using PrintTarget = std::variant<TablePrint, ChartPrint>;
 
@@ -82,6 +85,9 @@ class Panel : public QWidget {
 
   protected:
     PanelContext& context() const { return context_; }
+    // The range of the panel's period selectors. Without one (a bound not chosen) it says
+    // which bound to choose, when the store has periods to choose from, and gives nothing.
+    std::optional<store::PeriodRange> chosenRange(store::RangePair pair);
 
   private:
     PanelContext& context_;

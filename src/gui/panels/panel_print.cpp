@@ -4,9 +4,11 @@
 #include "gui/widgets/table_print.h"
 #include "gui/widgets/widget_picture.h"
 
+#include <QDate>
+
 namespace pentad::gui {
 
-void printPanel(QWidget* parent, const Panel& panel, PrintScope scope) {
+void printPanel(QWidget* parent, const Panel& panel, PrintScope scope, const QString& panelName) {
     if (const auto notice = panel.emptyNotice()) {
         Prompt::info(parent, *notice);
         return;
@@ -14,10 +16,17 @@ void printPanel(QWidget* parent, const Panel& panel, PrintScope scope) {
     const auto target = panel.printTarget(scope);
     if (!target)
         return;
-    if (const auto* table = std::get_if<TablePrint>(&*target))
-        previewTable(parent, table->table, table->title);
-    else if (const auto* chart = std::get_if<ChartPrint>(&*target))
-        previewPicture(parent, widgetPicture(chart->chart), QStringLiteral("打印预览"));
+    const QDate today = QDate::currentDate();
+    if (const auto* table = std::get_if<TablePrint>(&*target)) {
+        previewTable(parent, table->table, table->title,
+                     printFileName(panelName, table->title, today));
+    } else if (const auto* chart = std::get_if<ChartPrint>(&*target)) {
+        QImage picture = widgetPicture(chart->chart);
+        if (chart->legend)
+            picture = picturesStacked(picture, widgetPicture(*chart->legend));
+        previewPicture(parent, picture, QStringLiteral("打印预览"),
+                       printFileName(panelName, chart->title, today));
+    }
 }
 
 } // namespace pentad::gui

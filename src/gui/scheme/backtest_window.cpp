@@ -14,12 +14,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTime>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace pentad::gui {
-
-namespace {} // namespace
 
 TfrmBacktest::TfrmBacktest(PanelContext& context, SchemeSource source, QWidget* parent)
     : QDialog(parent), context_(context), source_(std::move(source)),
@@ -141,19 +140,35 @@ void TfrmBacktest::runEnded() {
     setRunning(false);
     const filter::Backtest backtest = worker_.result();
     // A run the user cancelled leaves the last results as they were, even when it came to
-    // its end before it saw the request.
+    // its end before it saw the request; the state names the run they come from.
     if (cancelled_ || backtest.cancelled)
-        labState_->setText(QStringLiteral("已取消"));
+        showStateBesideLastRun(QStringLiteral("已取消"));
     else if (!backtest.refusal.isEmpty()) {
-        labState_->clear();
+        showStateBesideLastRun(QString());
         Prompt::info(this, backtest.refusal);
     } else
         showBacktest(backtest);
     Q_EMIT finished();
 }
 
+void TfrmBacktest::showStateBesideLastRun(const QString& state) {
+    QStringList parts;
+    if (!state.isEmpty())
+        parts << state;
+    if (!shownRun_.isEmpty())
+        parts << QStringLiteral("下方为上次回测：") + shownRun_;
+    labState_->setText(parts.join(QStringLiteral("。")));
+}
+
 void TfrmBacktest::showBacktest(const filter::Backtest& backtest) {
     labState_->setText(QStringLiteral("完成"));
+    shownRun_ = backtest.draws.empty()
+                    ? QString()
+                    : QStringLiteral("%1~%2 共 %3 期（%4 完成）")
+                          .arg(backtest.draws.front().period)
+                          .arg(backtest.draws.back().period)
+                          .arg(backtest.draws.size())
+                          .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
     prgRun_->setValue(100);
     draws_->setTable(filter::backtestDrawsTable(backtest));
     summary_->setTable(filter::backtestSummaryTable(backtest));

@@ -24,9 +24,9 @@ class TableSection;
 
 // 方案回测: the scheme of the bet filter run before the newest N stored draws or the draws of
 // a period range, in a worker thread with its progress in the window. 取消 stops the run and
-// keeps what the window showed; the results are the per-draw, summary and unit tables, the
-// chart of the result counts with the hits marked, what each unit cost (条件代价) and the money
-// replayed over the counts (资金回放).
+// keeps what the window showed, named as the last run's; the results are the per-draw,
+// summary and unit tables, the chart of the result counts with the hits marked, what each unit
+// cost (条件代价) and the money replayed over the counts (资金回放).
 class TfrmBacktest : public QDialog {
     Q_OBJECT
   public:
@@ -50,6 +50,8 @@ class TfrmBacktest : public QDialog {
     void setRunning(bool running);
     void runEnded();
     void showBacktest(const pentad::filter::Backtest& backtest);
+    // After a run that showed nothing: its state and the run the tables below come from.
+    void showStateBesideLastRun(const QString& state);
 
     PanelContext& context_;
     SchemeSource source_;
@@ -67,6 +69,7 @@ class TfrmBacktest : public QDialog {
     MoneyReplayTab* money_;
     QFutureWatcher<pentad::filter::Backtest> worker_;
     bool running_ = false;
+    QString shownRun_; // the span and end time of the run the tables show
     std::atomic<bool> cancelled_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "gui/scheme/scheme_inputs.h"
 
 #include "core/filter/backtest.h"
+#include "gui/store/period_combo.h"
 #include "gui/widgets/prompt.h"
 
 #include <QBoxLayout>
@@ -42,7 +43,7 @@ std::optional<int> checkedPrize(QSpinBox* field) {
 }
 
 PeriodPair::PeriodPair(const QString& name, QWidget* parent)
-    : from(new QComboBox(parent)), to(new QComboBox(parent)) {
+    : from(new PeriodCombo(parent)), to(new PeriodCombo(parent)) {
     from->setObjectName(name + QStringLiteral("From"));
     to->setObjectName(name + QStringLiteral("To"));
 }

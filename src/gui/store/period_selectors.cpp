@@ -1,5 +1,7 @@
 #include "gui/store/period_selectors.h"
 
+#include "gui/store/period_combo.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -18,8 +20,8 @@ QWidget* PeriodSelectors::makeBar(RangePair pair, QWidget* parent, Qt::Orientati
     layout->setContentsMargins(0, 0, 0, 0);
     Pair& p = pairs_[pair];
     const int n = static_cast<int>(pair);
-    p.start = new QComboBox(bar);
-    p.end = new QComboBox(bar);
+    p.start = new PeriodCombo(bar);
+    p.end = new PeriodCombo(bar);
     p.start->setObjectName(QStringLiteral("cboFrom%1").arg(n));
     p.end->setObjectName(QStringLiteral("cboTo%1").arg(n));
     for (QComboBox* combo : {p.start, p.end}) {

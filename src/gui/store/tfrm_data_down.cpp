@@ -33,7 +33,7 @@ TfrmDataDown::TfrmDataDown(store::DrawStore& store, const app::AppSettings& sett
     setObjectName(QStringLiteral("TfrmDataDown"));
     setWindowTitle(QStringLiteral("数据下载"));
     auto* layout = new QVBoxLayout(this);
-    addLabel(layout, "Label1", QStringLiteral("数据服务器：(目前有两个服务器)"));
+    addLabel(layout, "Label1", QStringLiteral("数据来源：(两个服务器和一个文本数据源)"));
     cmbDownHost_ = new QComboBox(this);
     cmbDownHost_->setObjectName(QStringLiteral("cmbDownHost"));
     for (app::DrawSource source : app::kDrawSources)
@@ -81,7 +81,7 @@ void TfrmDataDown::Timer1Timer() {
     }
     if (ticks_ >= kTimeLimitTicks) {
         backToIdle();
-        Prompt::info(this, QStringLiteral("连接服务器失败，请稍后重试。"));
+        Prompt::info(this, net::connectionFailed());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/store/draw_entry.h"
 #include "core/store/draw_store.h"
+#include "gui/store/period_combo.h"
 #include "gui/widgets/button_row.h"
 #include "gui/widgets/digit_fields.h"
 #include "gui/widgets/prompt.h"
@@ -89,7 +90,7 @@ QWidget* TfrmInsert::buildChangePage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("pnChange"));
     auto* form = new QFormLayout;
-    cmbChange2_ = new QComboBox(page);
+    cmbChange2_ = new PeriodCombo(page);
     cmbChange2_->setObjectName(QStringLiteral("cmbChange2"));
     connect(cmbChange2_, &QComboBox::currentIndexChanged, this, &TfrmInsert::cmbChange2Change);
     form->addRow(QStringLiteral("期号设置："), cmbChange2_);

@@ -191,7 +191,7 @@ void TfrmTouZi::cmdCaculateClick() {
 
 // The printout holds the periods planned, without the empty rows of a plan that stopped early.
 void TfrmTouZi::cmdPrintClick() {
-    previewTable(this, tools::betPlanTable(plan_), windowTitle(), print::kPlanFoot);
+    previewTable(this, tools::betPlanTable(plan_), windowTitle(), QString(), print::kPlanFoot);
 }
 
 } // namespace pentad::gui

@@ -29,8 +29,9 @@ bool saveBetsAs(QWidget* parent, const std::vector<int>& bets, const QString& pe
         Prompt::saveFileName(parent, QStringLiteral("保存过滤结果"), filters, &chosen, directory);
     if (path.isEmpty())
         return false;
-    path = Prompt::withExtension(path, chosen == kReportFilter ? QStringLiteral("rtf")
-                                                               : QStringLiteral("txt"));
+    // The default extension is "txt" whichever filter is chosen; the name alone picks the
+    // layout.
+    path = Prompt::withExtension(path, QStringLiteral("txt"));
     if (const QString refusal = filter::savePeriodRefusal(path, period); !refusal.isEmpty()) {
         Prompt::info(parent, refusal);
         return false;

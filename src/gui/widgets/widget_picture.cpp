@@ -3,7 +3,10 @@
 #include "core/text/line_file.h"
 
 #include <QBuffer>
+#include <QPainter>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace pentad::gui {
 
@@ -13,6 +16,16 @@ QImage widgetPicture(const QWidget& widget) {
     // Rendering reads the widget; it is not changed.
     const_cast<QWidget&>(widget).render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
     return picture;
+}
+
+QImage picturesStacked(const QImage& top, const QImage& bottom) {
+    QImage both(std::max(top.width(), bottom.width()), top.height() + bottom.height(),
+                QImage::Format_RGB32);
+    both.fill(Qt::white);
+    QPainter painter(&both);
+    painter.drawImage(0, 0, top);
+    painter.drawImage(0, top.height(), bottom);
+    return both;
 }
 
 bool savePicture(const QImage& picture, const QString& path, QString* error) {
