@@ -355,6 +355,7 @@ class TestSchemeLab : public QObject {
         QVERIFY(chance.dotted);
         QCOMPARE(chance.points.back().y, chance.points.back().x / 1000);
         QCOMPARE(c.bottomTitle, QStringLiteral("平均注数"));
+        QVERIFY(c.bottom.valueScale);
     }
 
     void moneyReplayOfFiveDrawsByHand() {

@@ -1,5 +1,6 @@
 #include "gui/chart/chart_view.h"
 
+#include <QAbstractAxis>
 #include <QChart>
 #include <QElapsedTimer>
 #include <QImage>
@@ -9,6 +10,7 @@
 #include <QToolTip>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <set>
 
 using namespace pentad;
@@ -56,6 +58,24 @@ chart::Chart bars() {
                                  x % 2 ? std::optional<chart::Rgb>(0x0000FF) : std::nullopt});
     }
     c.series = {expected, actual};
+    return c;
+}
+
+// Two named points on a value scale with a line through the origin, as the schemes against
+// chance are drawn.
+chart::Chart valueScale() {
+    chart::Chart c;
+    c.left = {0, 10, 0};
+    c.bottom = {0, 2000, 0, true};
+    c.leftTitle = QStringLiteral("中奖率（%）");
+    c.bottomTitle = QStringLiteral("平均注数");
+    chart::Series first{QStringLiteral("甲"), chart::SeriesKind::Line, 0xFF0000,
+                        chart::Marker::Diamond};
+    first.points = {{1250, 5, QStringLiteral("甲")}};
+    chart::Series line{QStringLiteral("随机"), chart::SeriesKind::Line, 0x808080};
+    line.dotted = true;
+    line.points = {{0, 0}, {1000, 1}, {2000, 2}};
+    c.series = {first, line};
     return c;
 }
 
@@ -144,6 +164,49 @@ class TestChartView : public QObject {
         QCOMPARE(view.hoverTextAt(placeOf(view, {-3, 20})), QString());
         QTest::mouseMove(view.viewport(), placeOf(view, {-3, 3}));
         QTRY_COMPARE(QToolTip::text(), QStringLiteral("2013197：3"));
+    }
+
+    void aValueScaleTicksTheBottomAndNamesBothValues() {
+        ChartView view(QStringLiteral("chartCompare"), nullptr);
+        view.resize(900, 500);
+        view.show();
+        view.display(valueScale());
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        // The places' labels give way to a value axis, and both axes carry their titles.
+        QVERIFY(view.bottomLabels().isEmpty());
+        const auto bottom = view.chart()->axes(Qt::Horizontal);
+        const auto shown = std::find_if(bottom.begin(), bottom.end(),
+                                        [](QAbstractAxis* a) { return a->isVisible(); });
+        QVERIFY(shown != bottom.end());
+        QCOMPARE((*shown)->type(), QAbstractAxis::AxisTypeValue);
+        QCOMPARE((*shown)->titleText(), QStringLiteral("平均注数"));
+        QCOMPARE(view.chart()->axes(Qt::Vertical).at(0)->titleText(),
+                 QStringLiteral("中奖率（%）"));
+        QCOMPARE(view.hoverTextAt(placeOf(view, {1250, 5})),
+                 QStringLiteral("甲：平均注数 1250，中奖率（%） 5"));
+        QCOMPARE(view.hoverTextAt(placeOf(view, {1000, 1})),
+                 QStringLiteral("随机：平均注数 1000，中奖率（%） 1"));
+        // A chart of places shown afterwards has its labels back.
+        view.display(bars());
+        QCOMPARE(view.bottomLabels().first(), QStringLiteral("0"));
+    }
+
+    void aRangeFarWiderThanTheLastIsTickedAtItsOwnInterval() {
+        // Ticked at the last chart's interval, the new range would need a billion ticks.
+        ChartView view(QStringLiteral("chartReplay"), nullptr);
+        view.resize(900, 500);
+        view.show();
+        chart::Chart narrow = valueScale();
+        narrow.left = {-1, 1, 0};
+        view.display(narrow);
+        chart::Chart wide = narrow;
+        wide.left = {-9e8, 1e8, 0};
+        wide.bottom = {0, 2e9, 0, true};
+        view.display(wide);
+        const auto* left = qobject_cast<QValueAxis*>(view.chart()->axes(Qt::Vertical).at(0));
+        QCOMPARE(left->tickInterval(), 1e8);
+        view.display(narrow);
+        QCOMPARE(left->tickInterval(), 1.0);
     }
 
     void paintsTheMarkers() {

@@ -220,7 +220,7 @@ class TestManual : public QObject {
             QTest::newRow(qPrintable(name)) << name;
         }
         for (const char* name : {"TfrmSet", "TfrmTouZi", "TfrmInsert", "TfrmDataDown", "TfrmSteps",
-                                 "TfrmBacktest", "TfrmPrize", "TfrmAbout"})
+                                 "TfrmBacktest", "TfrmPrize", "TfrmCompare", "TfrmAbout"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void everyWindowHasItsPage() {

@@ -40,6 +40,8 @@ struct Axis {
     double min = 0;
     double max = 0;
     int labelAngle = 0; // degrees; 90 turns the labels upright
+    // The bottom axis as a scale of values with ticks of its own, not the places' labels.
+    bool valueScale = false;
 };
 
 // One legend line: its text and the colour box(es) beside it (several boxes form a strip).

@@ -34,7 +34,7 @@ Chart comparisonChart(const std::vector<lab::SchemeFigures>& rows) {
     chart.series.push_back(std::move(chance));
     chart.legend.push_back({QStringLiteral("随机（中奖率 = 平均注数 / 100000）"), {kChanceColour}});
     chart.left = {0, std::max({1.0, highest * 1.1, chanceAtRight}), 0};
-    chart.bottom = {0, right, 0};
+    chart.bottom = {0, right, 0, true};
     chart.leftTitle = QStringLiteral("中奖率（%）");
     chart.bottomTitle = QStringLiteral("平均注数");
     return chart;

@@ -26,6 +26,7 @@ QString helpTopic(const QString& objectName) {
         {QStringLiteral("TfrmSteps"), QStringLiteral("scheme.html#steps")},
         {QStringLiteral("TfrmBacktest"), QStringLiteral("scheme.html#backtest")},
         {QStringLiteral("TfrmPrize"), QStringLiteral("scheme.html#prize")},
+        {QStringLiteral("TfrmCompare"), QStringLiteral("scheme.html#compare")},
         {QStringLiteral("TfrmSum"), QStringLiteral("filter-dialogs.html#sum")},
         {QStringLiteral("TfrmJO"), QStringLiteral("filter-dialogs.html#type")},
         {QStringLiteral("TfrmWX"), QStringLiteral("filter-dialogs.html#values")},

@@ -20,6 +20,15 @@ namespace {
 // How near the mouse must come to a line point, in pixels.
 constexpr double kHoverReach = 6;
 
+// A new range and tick interval for a value axis. The ticks stay fixed meanwhile: a range many
+// times wider than the last, ticked at the last interval, would make millions of ticks.
+void setValueRange(QValueAxis* axis, double min, double max) {
+    axis->setTickType(QValueAxis::TicksFixed);
+    axis->setRange(min, max);
+    axis->setTickInterval(tickInterval(max - min));
+    axis->setTickType(QValueAxis::TicksDynamic);
+}
+
 QString valueText(double y) {
     return QString::number(y, 'g', 6);
 }
@@ -28,7 +37,7 @@ QString valueText(double y) {
 
 ChartView::ChartView(const QString& objectName, QWidget* parent)
     : QChartView(new QChart, parent), qchart_(chart()), left_(new QValueAxis),
-      bottom_(new QCategoryAxis) {
+      bottom_(new QCategoryAxis), bottomValues_(new QValueAxis) {
     setObjectName(objectName);
     setRenderHint(QPainter::Antialiasing);
     setMouseTracking(true);
@@ -51,8 +60,14 @@ ChartView::ChartView(const QString& objectName, QWidget* parent)
     bottom_->setGridLinePen(grid);
     bottom_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     bottom_->setTruncateLabels(false);
+    bottomValues_->setGridLinePen(grid);
+    bottomValues_->setTickType(QValueAxis::TicksDynamic);
+    bottomValues_->setTickAnchor(0);
+    bottomValues_->setLabelFormat(QStringLiteral("%g"));
+    bottomValues_->setVisible(false);
     qchart_->addAxis(left_, Qt::AlignLeft);
     qchart_->addAxis(bottom_, Qt::AlignBottom);
+    qchart_->addAxis(bottomValues_, Qt::AlignBottom);
     // The labels under the bottom axis thin out as the plot narrows.
     connect(qchart_, &QChart::plotAreaChanged, this, [this] { labelBottomAxis(); });
 }
@@ -61,17 +76,14 @@ void ChartView::display(chart::Chart chart) {
     chart_ = std::move(chart);
     places_ = placesOf(chart_);
     qchart_->setTitle(chart_.title);
-    // The axis makes a tick for every interval of its range at each step: the larger interval
-    // goes first, so no step asks for the ticks of a wide range at a narrow one's interval.
-    const double interval = tickInterval(chart_.left.max - chart_.left.min);
-    if (interval > left_->tickInterval()) {
-        left_->setTickInterval(interval);
-        left_->setRange(chart_.left.min, chart_.left.max);
-    } else {
-        left_->setRange(chart_.left.min, chart_.left.max);
-        left_->setTickInterval(interval);
-    }
+    setValueRange(left_, chart_.left.min, chart_.left.max);
     bottom_->setLabelsAngle(-chart_.bottom.labelAngle);
+    left_->setTitleText(chart_.leftTitle);
+    bottom_->setVisible(!chart_.bottom.valueScale);
+    bottomValues_->setVisible(chart_.bottom.valueScale);
+    bottomAxis()->setTitleText(chart_.bottomTitle);
+    if (chart_.bottom.valueScale)
+        setValueRange(bottomValues_, chart_.bottom.min, chart_.bottom.max);
     showPage(pageCount());
 }
 
@@ -80,6 +92,7 @@ void ChartView::showPage(int page) {
     const AxisRange range = pageRange(chart_, places_, page_);
     drawSeries(seriesWithin(chart_, range));
     bottom_->setRange(range.min, range.max);
+    bottomValues_->setRange(range.min, range.max);
     labelStep_ = 0;
     labelBottomAxis();
 }
@@ -91,7 +104,7 @@ void ChartView::drawSeries(const std::vector<chart::Series>& series) {
     const auto add = [this](QAbstractSeries* made) {
         qchart_->addSeries(made);
         made->attachAxis(left_);
-        made->attachAxis(bottom_);
+        made->attachAxis(bottomAxis());
     };
     const std::vector<std::size_t> order = drawOrder(chart_);
     for (std::size_t index : order)
@@ -102,7 +115,15 @@ void ChartView::drawSeries(const std::vector<chart::Series>& series) {
             add(marks);
 }
 
+QAbstractAxis* ChartView::bottomAxis() const {
+    if (chart_.bottom.valueScale)
+        return bottomValues_;
+    return bottom_;
+}
+
 void ChartView::labelBottomAxis() {
+    if (chart_.bottom.valueScale)
+        return; // the value scale writes its own
     const double min = bottom_->min();
     const double max = bottom_->max();
     const double perPlace = qchart_->plotArea().width() / std::max(max - min, 1e-9);
@@ -169,13 +190,25 @@ QString ChartView::hoverTextAt(QPoint at) const {
                           value.y() >= std::min(0.0, point.y) && value.y() <= std::max(0.0, point.y)
                     : QLineF(qchart_->mapToPosition(QPointF(point.x, point.y)), position)
                               .length() <= kHoverReach;
-            if (hit) {
-                const QString label = point.label.isEmpty() ? placeLabel(point.x) : point.label;
-                return label + QStringLiteral("：") + valueText(point.y);
-            }
+            if (hit)
+                return hoverText(*series, point);
         }
     }
     return {};
+}
+
+QString ChartView::hoverText(const chart::Series& series, const chart::Point& point) const {
+    if (!chart_.bottom.valueScale) {
+        const QString label = point.label.isEmpty() ? placeLabel(point.x) : point.label;
+        return label + QStringLiteral("：") + valueText(point.y);
+    }
+    // A point of a value scale is named by itself or its series, and shows both its values.
+    const QString name = point.label.isEmpty() ? series.title : point.label;
+    const auto figure = [](const QString& title, double value) {
+        return title.isEmpty() ? valueText(value) : title + QLatin1Char(' ') + valueText(value);
+    };
+    return name + QStringLiteral("：") + figure(chart_.bottomTitle, point.x) +
+           QStringLiteral("，") + figure(chart_.leftTitle, point.y);
 }
 
 void ChartView::mouseMoveEvent(QMouseEvent* event) {

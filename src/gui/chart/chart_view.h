@@ -5,15 +5,17 @@
 
 #include <QChartView>
 
+class QAbstractAxis;
 class QCategoryAxis;
 class QValueAxis;
 
 namespace pentad::gui {
 
 // Shows any chart value: its series with their colours, markers and value marks, the fixed
-// value axis, the places' labels under the bottom axis, a title, a white background and no
-// legend of its own (the panels show theirs). A paged chart shows one page at a time; the
-// mouse over a point or bar shows its label and value.
+// value axis, the places' labels under the bottom axis (or a second value scale, when the
+// chart asks for one), the axes' titles, a title, a white background and no legend of its own
+// (the panels show theirs). A paged chart shows one page at a time; the mouse over a point or
+// bar shows its label and value (on a value scale: its label and both values).
 class ChartView : public QChartView {
     Q_OBJECT
   public:
@@ -38,12 +40,16 @@ class ChartView : public QChartView {
 
   private:
     void drawSeries(const std::vector<chart::Series>& series);
+    // The bottom axis the chart in front uses: the places' labels or a value scale.
+    QAbstractAxis* bottomAxis() const;
+    QString hoverText(const chart::Series& series, const chart::Point& point) const;
     void labelBottomAxis();
     QString placeLabel(double x) const;
 
     QChart* qchart_;
     QValueAxis* left_;
     QCategoryAxis* bottom_;
+    QValueAxis* bottomValues_;
     chart::Chart chart_;
     std::vector<Place> places_;
     int page_ = 1;

@@ -26,6 +26,7 @@ class SettingDialogs;
 class PositionPad;
 class ResultModel;
 class TfrmBacktest;
+class TfrmCompare;
 class TfrmPrize;
 class TfrmSteps;
 struct SchemeSource;
@@ -41,9 +42,9 @@ class FilterPanel : public Panel {
     ~FilterPanel() override;
 
     app::PanelCode code() const override { return app::PanelCode::Select; }
-    // "打开结果 (&O)", the scheme check (条件统计, 方案回测, 兑奖) and 记入投注记录.
+    // "打开结果 (&O)", the scheme check (条件统计, 方案回测, 兑奖), 方案对比 and 记入投注记录.
     QList<QAction*> menuActions() override {
-        return {munOpenResult_, munSteps_, munBacktest_, munPrize_, munLedgerAdd_};
+        return {munOpenResult_, munSteps_, munBacktest_, munPrize_, munCompare_, munLedgerAdd_};
     }
     // "打印所有纪录": the bets five to a row with the totals; nothing to give before a run.
     std::optional<PrintTarget> printTarget(PrintScope scope) const override;
@@ -80,6 +81,7 @@ class FilterPanel : public Panel {
     void munStepsClick();
     void munBacktestClick();
     void munPrizeClick();
+    void munCompareClick();
     // 记入投注记录: the bets of the grid for a bet period, with the scheme as it stands.
     void cmdLedgerAddClick();
     // A record of the ledger opened here: its bets in the result grid, or its scheme on the
@@ -109,7 +111,7 @@ class FilterPanel : public Panel {
     QWidget* buildResults();
     void showCount();
     void buildSchemeActions();
-    SchemeSource schemeSource() const;
+    SchemeSource schemeSource();
     // The name a record of the scheme gets: the filter file last opened or saved.
     QString schemeName() const;
     // True when the result grid is empty or the user agrees to replace it.
@@ -135,11 +137,13 @@ class FilterPanel : public Panel {
     QAction* munSteps_ = nullptr;
     QAction* munBacktest_ = nullptr;
     QAction* munPrize_ = nullptr;
+    QAction* munCompare_ = nullptr;
     QAction* munLedgerAdd_ = nullptr;
     QString schemeName_; // of the filter file last opened or saved; empty: none
     TfrmSteps* steps_ = nullptr;
     TfrmBacktest* backtest_ = nullptr;
     TfrmPrize* prize_ = nullptr;
+    TfrmCompare* compare_ = nullptr;
     // The result grid as the table "保存(&S)" writes, made when it is asked for.
     mutable analysis::Table savedResults_;
 };

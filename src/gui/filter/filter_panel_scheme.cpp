@@ -1,6 +1,6 @@
-// The scheme check of the bet filter: the menu items and the windows of 条件统计, 方案回测
-// and 兑奖, which read the scheme and the listed bets through a SchemeSource; and the item
-// 记入投注记录.
+// The scheme check of the bet filter: the menu items and the windows of 条件统计, 方案回测,
+// 兑奖 and 方案对比, which read the scheme and the listed bets through a SchemeSource; and the
+// item 记入投注记录.
 
 #include "gui/filter/filter_panel.h"
 
@@ -8,6 +8,7 @@
 #include "gui/filter/result_model.h"
 #include "gui/panels/panel_context.h"
 #include "gui/scheme/backtest_window.h"
+#include "gui/scheme/compare_window.h"
 #include "gui/scheme/prize_window.h"
 #include "gui/scheme/steps_window.h"
 
@@ -36,12 +37,21 @@ void FilterPanel::buildSchemeActions() {
     munSteps_ = action("munSteps", "条件统计(&K)", &FilterPanel::munStepsClick);
     munBacktest_ = action("munBacktest", "方案回测(&B)", &FilterPanel::munBacktestClick);
     munPrize_ = action("munPrize", "兑奖(&J)", &FilterPanel::munPrizeClick);
+    munCompare_ = action("munCompare", "方案对比(&D)", &FilterPanel::munCompareClick);
     munLedgerAdd_ = action("munLedgerAdd", "记入投注记录(&L)", &FilterPanel::cmdLedgerAddClick);
 }
 
-SchemeSource FilterPanel::schemeSource() const {
+SchemeSource FilterPanel::schemeSource() {
+    const auto putResults = [this](std::vector<filter::FilterResult> results) {
+        if (!mayReplaceResults())
+            return false;
+        results_->setResults(std::move(results));
+        showCount();
+        return true;
+    };
     return {[this] { return request(); }, [this] { return results_->bets(); },
-            [this] { return context().store().newestFirst(); }, [this] { return schemeName(); }};
+            [this] { return context().store().newestFirst(); }, [this] { return schemeName(); },
+            putResults};
 }
 
 void FilterPanel::munStepsClick() {
@@ -65,6 +75,14 @@ void FilterPanel::munPrizeClick() {
     else if (!prize_->isVisible())
         prize_->fillPeriods();
     present(prize_);
+}
+
+void FilterPanel::munCompareClick() {
+    if (!compare_)
+        compare_ = new TfrmCompare(context(), schemeSource(), this);
+    else if (!compare_->isVisible() && !compare_->running())
+        compare_->fillPeriods();
+    present(compare_);
 }
 
 } // namespace pentad::gui

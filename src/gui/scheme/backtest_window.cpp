@@ -1,18 +1,17 @@
 #include "gui/scheme/backtest_window.h"
 
 #include "core/chart/backtest_chart.h"
+#include "core/lab/condition_cost.h"
 #include "gui/chart/chart_view.h"
 #include "gui/panels/panel_context.h"
+#include "gui/scheme/money_replay_tab.h"
 #include "gui/scheme/table_section.h"
 #include "gui/widgets/prompt.h"
 
-#include <QButtonGroup>
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTime>
@@ -21,20 +20,9 @@
 
 namespace pentad::gui {
 
-namespace {
-
-QPushButton* plainButton(const char* name, const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
-
 TfrmBacktest::TfrmBacktest(PanelContext& context, SchemeSource source, QWidget* parent)
     : QDialog(parent), context_(context), source_(std::move(source)),
-      periods_(QStringLiteral("cboBacktest"), this) {
+      span_(QStringLiteral("Backtest"), this) {
     setObjectName(QStringLiteral("TfrmBacktest"));
     setWindowTitle(QStringLiteral("方案回测"));
     auto* column = new QVBoxLayout(this);
@@ -57,22 +45,7 @@ TfrmBacktest::~TfrmBacktest() {
 QLayout* TfrmBacktest::buildInputs() {
     auto* column = new QVBoxLayout;
     auto* range = new QHBoxLayout;
-    rdoLast_ = new QRadioButton(QStringLiteral("最近"), this);
-    rdoLast_->setObjectName(QStringLiteral("rdoBacktestLast"));
-    rdoLast_->setChecked(true);
-    auto* byPeriods = new QRadioButton(QStringLiteral("期号范围"), this);
-    byPeriods->setObjectName(QStringLiteral("rdoBacktestRange"));
-    auto* group = new QButtonGroup(this);
-    group->addButton(rdoLast_);
-    group->addButton(byPeriods);
-    txtDraws_ = new QSpinBox(this);
-    txtDraws_->setObjectName(QStringLiteral("txtBacktestDraws"));
-    range->addWidget(rdoLast_);
-    range->addWidget(txtDraws_);
-    range->addWidget(new QLabel(QStringLiteral("期"), this));
-    range->addSpacing(16);
-    range->addWidget(byPeriods);
-    periods_.addTo(range);
+    span_.addTo(range);
     range->addStretch(1);
     column->addLayout(range);
 
@@ -80,8 +53,8 @@ QLayout* TfrmBacktest::buildInputs() {
     run->addWidget(new QLabel(QStringLiteral("单注奖金："), this));
     txtPrize_ = prizeField(QStringLiteral("txtBacktestPrize"), this);
     run->addWidget(txtPrize_);
-    cmdStart_ = plainButton("cmdBacktestStart", QStringLiteral("开始"), this);
-    cmdCancel_ = plainButton("cmdBacktestCancel", QStringLiteral("取消"), this);
+    cmdStart_ = plainButton(QStringLiteral("cmdBacktestStart"), QStringLiteral("开始"), this);
+    cmdCancel_ = plainButton(QStringLiteral("cmdBacktestCancel"), QStringLiteral("取消"), this);
     run->addWidget(cmdStart_);
     run->addWidget(cmdCancel_);
     prgRun_ = new QProgressBar(this);
@@ -111,33 +84,16 @@ QWidget* TfrmBacktest::buildResults() {
     tabs->addTab(summary_, QStringLiteral("汇总"));
     tabs->addTab(units_, QStringLiteral("各条件"));
     tabs->addTab(chart_, QStringLiteral("注数走势"));
+    costs_ = new TableSection(QStringLiteral("gdBacktestCosts"),
+                              QStringLiteral("方案回测 条件代价"), tabs);
+    money_ = new MoneyReplayTab(tabs);
+    tabs->addTab(costs_, QStringLiteral("条件代价"));
+    tabs->addTab(money_, QStringLiteral("资金回放"));
     return tabs;
 }
 
 void TfrmBacktest::fillPeriods() {
-    const QStringList periods = context_.store().periodTextsOldestFirst();
-    txtDraws_->setRange(periods.isEmpty() ? 0 : 1, static_cast<int>(periods.size()));
-    txtDraws_->setValue(30);
-    periods_.fill(periods, 29);
-}
-
-std::optional<std::vector<store::Draw>> TfrmBacktest::targets() {
-    filter::BacktestRange range;
-    range.draws = txtDraws_->value();
-    if (!rdoLast_->isChecked()) {
-        const auto periods = periods_.checkedRange();
-        if (!periods)
-            return std::nullopt;
-        range.from = periods->from;
-        range.to = periods->to;
-    }
-    QString error;
-    auto targets = filter::backtestTargets(context_.store().newestFirst(), range, &error);
-    if (targets.empty()) {
-        Prompt::info(this, error);
-        return std::nullopt;
-    }
-    return targets;
+    span_.fill(context_.store().periodTextsOldestFirst());
 }
 
 void TfrmBacktest::start() {
@@ -146,21 +102,24 @@ void TfrmBacktest::start() {
     const auto prize = checkedPrize(txtPrize_);
     if (!prize)
         return;
-    auto targets = this->targets();
+    std::vector<store::Draw> stored = context_.store().newestFirst();
+    auto targets = span_.checkedTargets(stored);
     if (!targets)
         return;
     cancelled_ = false;
     setRunning(true);
     labState_->setText(QStringLiteral("回测中…"));
     const filter::FilterState scheme = source_.request().state;
-    std::vector<store::Draw> stored = context_.store().newestFirst();
     worker_.setFuture(QtConcurrent::run(
         [this, scheme, stored = std::move(stored), targets = std::move(*targets), prize = *prize] {
-            return filter::runBacktest(scheme, stored, targets, prize, [this](int percent) {
-                QMetaObject::invokeMethod(prgRun_, "setValue", Qt::QueuedConnection,
-                                          Q_ARG(int, percent));
-                return !cancelled_.load();
-            });
+            return filter::runBacktest(
+                scheme, stored, targets, prize,
+                [this](int percent) {
+                    QMetaObject::invokeMethod(prgRun_, "setValue", Qt::QueuedConnection,
+                                              Q_ARG(int, percent));
+                    return !cancelled_.load();
+                },
+                0, filter::SwitchedOff::Count);
         }));
 }
 
@@ -215,6 +174,8 @@ void TfrmBacktest::showBacktest(const filter::Backtest& backtest) {
     summary_->setTable(filter::backtestSummaryTable(backtest));
     units_->setTable(filter::backtestUnitsTable(backtest));
     chart_->display(chart::backtestChart(backtest));
+    costs_->setTable(lab::unitCostTable(lab::unitCosts(backtest)));
+    money_->setBacktest(backtest);
 }
 
 } // namespace pentad::gui

@@ -13,19 +13,20 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QRadioButton;
 class QSpinBox;
 
 namespace pentad::gui {
 
 class ChartView;
+class MoneyReplayTab;
 class PanelContext;
 class TableSection;
 
 // 方案回测: the scheme of the bet filter run before the newest N stored draws or the draws of
 // a period range, in a worker thread with its progress in the window. 取消 stops the run and
 // keeps what the window showed, named as the last run's; the results are the per-draw,
-// summary and unit tables and the chart of the result counts with the hits marked.
+// summary and unit tables, the chart of the result counts with the hits marked, what each unit
+// cost (条件代价) and the money replayed over the counts (资金回放).
 class TfrmBacktest : public QDialog {
     Q_OBJECT
   public:
@@ -46,8 +47,6 @@ class TfrmBacktest : public QDialog {
   private:
     QLayout* buildInputs();
     QWidget* buildResults();
-    // The targets the inputs name, or nothing after saying why.
-    std::optional<std::vector<pentad::store::Draw>> targets();
     void setRunning(bool running);
     void runEnded();
     void showBacktest(const pentad::filter::Backtest& backtest);
@@ -56,9 +55,7 @@ class TfrmBacktest : public QDialog {
 
     PanelContext& context_;
     SchemeSource source_;
-    QRadioButton* rdoLast_;
-    QSpinBox* txtDraws_;
-    PeriodPair periods_;
+    DrawSpan span_;
     QSpinBox* txtPrize_;
     QPushButton* cmdStart_;
     QPushButton* cmdCancel_;
@@ -68,6 +65,8 @@ class TfrmBacktest : public QDialog {
     TableSection* summary_;
     TableSection* units_;
     ChartView* chart_;
+    TableSection* costs_;
+    MoneyReplayTab* money_;
     QFutureWatcher<pentad::filter::Backtest> worker_;
     bool running_ = false;
     QString shownRun_; // the span and end time of the run the tables show

@@ -5,13 +5,23 @@
 #include "gui/widgets/prompt.h"
 
 #include <QBoxLayout>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 
 #include <algorithm>
 
 namespace pentad::gui {
+
+QPushButton* plainButton(const QString& name, const QString& caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
 
 QSpinBox* prizeField(const QString& name, QWidget* parent) {
     auto* field = new QSpinBox(parent);
@@ -61,6 +71,55 @@ std::optional<store::PeriodRange> PeriodPair::checkedRange() const {
     if (!range)
         Prompt::info(from->window(), message);
     return range;
+}
+
+DrawSpan::DrawSpan(const QString& name, QWidget* parent)
+    : last(new QRadioButton(QStringLiteral("最近"), parent)), draws(new QSpinBox(parent)),
+      byPeriods(new QRadioButton(QStringLiteral("期号范围"), parent)),
+      periods(QStringLiteral("cbo") + name, parent) {
+    last->setObjectName(QStringLiteral("rdo%1Last").arg(name));
+    last->setChecked(true);
+    byPeriods->setObjectName(QStringLiteral("rdo%1Range").arg(name));
+    draws->setObjectName(QStringLiteral("txt%1Draws").arg(name));
+    auto* group = new QButtonGroup(parent);
+    group->addButton(last);
+    group->addButton(byPeriods);
+}
+
+void DrawSpan::addTo(QBoxLayout* row) const {
+    row->addWidget(last);
+    row->addWidget(draws);
+    row->addWidget(new QLabel(QStringLiteral("期"), draws->parentWidget()));
+    row->addSpacing(16);
+    row->addWidget(byPeriods);
+    periods.addTo(row);
+}
+
+void DrawSpan::fill(const QStringList& oldestFirst) {
+    const filter::BacktestRange defaults;
+    draws->setRange(oldestFirst.isEmpty() ? 0 : 1, static_cast<int>(oldestFirst.size()));
+    draws->setValue(defaults.draws);
+    periods.fill(oldestFirst, defaults.draws - 1);
+}
+
+std::optional<std::vector<store::Draw>>
+DrawSpan::checkedTargets(std::span<const store::Draw> newestFirst) const {
+    filter::BacktestRange range;
+    range.draws = draws->value();
+    if (!last->isChecked()) {
+        const auto chosen = periods.checkedRange();
+        if (!chosen)
+            return std::nullopt;
+        range.from = chosen->from;
+        range.to = chosen->to;
+    }
+    QString error;
+    auto targets = filter::backtestTargets(newestFirst, range, &error);
+    if (targets.empty()) {
+        Prompt::info(draws->window(), error);
+        return std::nullopt;
+    }
+    return targets;
 }
 
 } // namespace pentad::gui

@@ -1,18 +1,26 @@
 #pragma once
 
+#include "core/store/draw.h"
 #include "core/store/period_range.h"
 
 #include <QStringList>
 
 #include <optional>
+#include <span>
+#include <vector>
 
 class QBoxLayout;
 class QComboBox;
+class QPushButton;
+class QRadioButton;
 class QSpinBox;
 class QWidget;
 
 // The inputs the scheme windows share: the prize per bet and a pair of stored periods.
 namespace pentad::gui {
+
+// A button that a Return in a field of the window does not press.
+QPushButton* plainButton(const QString& name, const QString& caption, QWidget* parent);
 
 // "单注奖金" with the default prize; any whole number can be typed, the range is checked by
 // checkedPrize.
@@ -33,6 +41,24 @@ struct PeriodPair {
 
     QComboBox* from;
     QComboBox* to;
+};
+
+// The draws a scheme is tested on: "最近" N draws or a "期号范围", as the backtest takes them.
+// `name` names the controls: "rdo" + name + "Last", "txt" + name + "Draws", "rdo" + name +
+// "Range" and the period pair "cbo" + name + "From" / "To".
+struct DrawSpan {
+    DrawSpan(const QString& name, QWidget* parent);
+    void addTo(QBoxLayout* row) const;
+    // Lists the stored periods; the span starts as the newest 30 draws.
+    void fill(const QStringList& oldestFirst);
+    // The stored draws the span names, oldest first, or nothing after saying why.
+    std::optional<std::vector<pentad::store::Draw>>
+    checkedTargets(std::span<const pentad::store::Draw> newestFirst) const;
+
+    QRadioButton* last;
+    QSpinBox* draws;
+    QRadioButton* byPeriods;
+    PeriodPair periods;
 };
 
 } // namespace pentad::gui

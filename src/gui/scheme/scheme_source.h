@@ -13,12 +13,14 @@ namespace pentad::gui {
 // What the scheme windows read of the bet filter, asked for when they need it: the run
 // "投注" would start now (the scheme, 根据结果 with the listed bets, the latest draws), and
 // the bets listed in the result grid, and the stored draws, newest first, and the name a
-// record of the scheme gets in the bet ledger.
+// record of the scheme gets in the bet ledger. `putResults` lists bets in the result grid,
+// asking first when it holds bets (false: the user kept them).
 struct SchemeSource {
     std::function<pentad::filter::FilterRequest()> request;
     std::function<std::vector<int>()> listed;
     std::function<std::vector<pentad::store::Draw>()> stored;
     std::function<QString()> schemeName;
+    std::function<bool(std::vector<pentad::filter::FilterResult>)> putResults;
 };
 
 } // namespace pentad::gui
