@@ -20,13 +20,19 @@ namespace {
 // How near the mouse must come to a line point, in pixels.
 constexpr double kHoverReach = 6;
 
-// A new range and tick interval for a value axis. The ticks stay fixed meanwhile: a range many
-// times wider than the last, ticked at the last interval, would make millions of ticks.
+// A new range and tick interval for a value axis: a range many times wider than the last,
+// ticked at the last interval even for a moment, would make millions of ticks.
 void setValueRange(QValueAxis* axis, double min, double max) {
-    axis->setTickType(QValueAxis::TicksFixed);
-    axis->setRange(min, max);
-    axis->setTickInterval(tickInterval(max - min));
-    axis->setTickType(QValueAxis::TicksDynamic);
+    // The axis makes a tick for every interval of its range at each step: the larger interval
+    // goes first, so no step asks for the ticks of a wide range at a narrow one's interval.
+    const double interval = tickInterval(max - min);
+    if (interval > axis->tickInterval()) {
+        axis->setTickInterval(interval);
+        axis->setRange(min, max);
+    } else {
+        axis->setRange(min, max);
+        axis->setTickInterval(interval);
+    }
 }
 
 QString valueText(double y) {
