@@ -46,8 +46,8 @@ class TestCliFilter : public QObject {
         QCOMPARE(run.exitCode, 0);
         const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 100000 - 3);
-        QCOMPARE(lines.mid(0, 6), (QStringList{"00001,0", "00010,0", "00100,0", "01000,0",
-                                               "10000,0", "00000,1"}));
+        QCOMPARE(lines.mid(0, 6),
+                 (QStringList{"00001,0", "00010,0", "00100,0", "01000,0", "10000,0", "00000,1"}));
         QVERIFY(!lines.contains("12345,1"));
         QCOMPARE(filter({"--filter", f}).out.left(12), QStringLiteral("00001\n00010\n"));
     }

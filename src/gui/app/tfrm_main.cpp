@@ -13,8 +13,8 @@
 #include "gui/store/period_selectors.h"
 #include "gui/widgets/prompt.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDate>
