@@ -49,24 +49,9 @@ QLayout* TfrmBacktest::buildInputs() {
     range->addStretch(1);
     column->addLayout(range);
 
-    auto* run = new QHBoxLayout;
-    run->addWidget(new QLabel(QStringLiteral("单注奖金："), this));
-    txtPrize_ = prizeField(QStringLiteral("txtBacktestPrize"), this);
-    run->addWidget(txtPrize_);
-    cmdStart_ = plainButton(QStringLiteral("cmdBacktestStart"), QStringLiteral("开始"), this);
-    cmdCancel_ = plainButton(QStringLiteral("cmdBacktestCancel"), QStringLiteral("取消"), this);
-    run->addWidget(cmdStart_);
-    run->addWidget(cmdCancel_);
-    prgRun_ = new QProgressBar(this);
-    prgRun_->setObjectName(QStringLiteral("prgBacktest"));
-    prgRun_->setRange(0, 100);
-    run->addWidget(prgRun_, 1);
-    labState_ = new QLabel(this);
-    labState_->setObjectName(QStringLiteral("labBacktestState"));
-    run->addWidget(labState_);
-    column->addLayout(run);
-    connect(cmdStart_, &QPushButton::clicked, this, &TfrmBacktest::start);
-    connect(cmdCancel_, &QPushButton::clicked, this, &TfrmBacktest::cancel);
+    run_ = addRunRow(column, QStringLiteral("Backtest"), this);
+    connect(run_.start, &QPushButton::clicked, this, &TfrmBacktest::start);
+    connect(run_.cancel, &QPushButton::clicked, this, &TfrmBacktest::cancel);
     return column;
 }
 
@@ -99,7 +84,7 @@ void TfrmBacktest::fillPeriods() {
 void TfrmBacktest::start() {
     if (running())
         return;
-    const auto prize = checkedPrize(txtPrize_);
+    const auto prize = checkedPrize(run_.prize);
     if (!prize)
         return;
     std::vector<store::Draw> stored = context_.store().newestFirst();
@@ -108,14 +93,14 @@ void TfrmBacktest::start() {
         return;
     cancelled_ = false;
     setRunning(true);
-    labState_->setText(QStringLiteral("回测中…"));
+    run_.state->setText(QStringLiteral("回测中…"));
     const filter::FilterState scheme = source_.request().state;
     worker_.setFuture(QtConcurrent::run(
         [this, scheme, stored = std::move(stored), targets = std::move(*targets), prize = *prize] {
             return filter::runBacktest(
                 scheme, stored, targets, prize,
                 [this](int percent) {
-                    QMetaObject::invokeMethod(prgRun_, "setValue", Qt::QueuedConnection,
+                    QMetaObject::invokeMethod(run_.progress, "setValue", Qt::QueuedConnection,
                                               Q_ARG(int, percent));
                     return !cancelled_.load();
                 },
@@ -130,10 +115,10 @@ void TfrmBacktest::cancel() {
 
 void TfrmBacktest::setRunning(bool running) {
     running_ = running;
-    cmdStart_->setEnabled(!running);
-    cmdCancel_->setEnabled(running);
+    run_.start->setEnabled(!running);
+    run_.cancel->setEnabled(running);
     if (running)
-        prgRun_->setValue(0);
+        run_.progress->setValue(0);
 }
 
 void TfrmBacktest::runEnded() {
@@ -157,11 +142,11 @@ void TfrmBacktest::showStateBesideLastRun(const QString& state) {
         parts << state;
     if (!shownRun_.isEmpty())
         parts << QStringLiteral("下方为上次回测：") + shownRun_;
-    labState_->setText(parts.join(QStringLiteral("。")));
+    run_.state->setText(parts.join(QStringLiteral("。")));
 }
 
 void TfrmBacktest::showBacktest(const filter::Backtest& backtest) {
-    labState_->setText(QStringLiteral("完成"));
+    run_.state->setText(QStringLiteral("完成"));
     shownRun_ = backtest.draws.empty()
                     ? QString()
                     : QStringLiteral("%1~%2 共 %3 期（%4 完成）")
@@ -169,7 +154,7 @@ void TfrmBacktest::showBacktest(const filter::Backtest& backtest) {
                           .arg(backtest.draws.back().period)
                           .arg(backtest.draws.size())
                           .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
-    prgRun_->setValue(100);
+    run_.progress->setValue(100);
     draws_->setTable(filter::backtestDrawsTable(backtest));
     summary_->setTable(filter::backtestSummaryTable(backtest));
     units_->setTable(filter::backtestUnitsTable(backtest));

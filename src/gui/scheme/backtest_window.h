@@ -56,11 +56,7 @@ class TfrmBacktest : public QDialog {
     PanelContext& context_;
     SchemeSource source_;
     DrawSpan span_;
-    QSpinBox* txtPrize_;
-    QPushButton* cmdStart_;
-    QPushButton* cmdCancel_;
-    QProgressBar* prgRun_;
-    QLabel* labState_;
+    RunRow run_{};
     TableSection* draws_;
     TableSection* summary_;
     TableSection* units_;

@@ -76,24 +76,9 @@ QLayout* TfrmCompare::buildInputs() {
     range->addStretch(1);
     column->addLayout(range);
 
-    auto* run = new QHBoxLayout;
-    run->addWidget(new QLabel(QStringLiteral("单注奖金："), this));
-    txtPrize_ = prizeField(QStringLiteral("txtComparePrize"), this);
-    run->addWidget(txtPrize_);
-    cmdStart_ = plainButton(QStringLiteral("cmdCompareStart"), QStringLiteral("开始"), this);
-    cmdCancel_ = plainButton(QStringLiteral("cmdCompareCancel"), QStringLiteral("取消"), this);
-    run->addWidget(cmdStart_);
-    run->addWidget(cmdCancel_);
-    prgRun_ = new QProgressBar(this);
-    prgRun_->setObjectName(QStringLiteral("prgCompare"));
-    prgRun_->setRange(0, 100);
-    run->addWidget(prgRun_, 1);
-    labState_ = new QLabel(this);
-    labState_->setObjectName(QStringLiteral("labCompareState"));
-    run->addWidget(labState_);
-    column->addLayout(run);
-    connect(cmdStart_, &QPushButton::clicked, this, &TfrmCompare::start);
-    connect(cmdCancel_, &QPushButton::clicked, this, &TfrmCompare::cancel);
+    run_ = addRunRow(column, QStringLiteral("Compare"), this);
+    connect(run_.start, &QPushButton::clicked, this, &TfrmCompare::start);
+    connect(run_.cancel, &QPushButton::clicked, this, &TfrmCompare::cancel);
     return column;
 }
 
@@ -157,7 +142,7 @@ void TfrmCompare::start() {
                                .arg(schemes_->count()));
         return;
     }
-    const auto prize = checkedPrize(txtPrize_);
+    const auto prize = checkedPrize(run_.prize);
     if (!prize)
         return;
     std::vector<store::Draw> stored = context_.store().newestFirst();
@@ -167,12 +152,12 @@ void TfrmCompare::start() {
     inRun_ = schemes_->schemes(source_.request().state);
     cancelled_ = false;
     setRunning(true);
-    labState_->setText(QStringLiteral("对比中…"));
+    run_.state->setText(QStringLiteral("对比中…"));
     worker_.setFuture(
         QtConcurrent::run([this, states = statesOf(inRun_), stored = std::move(stored),
                            targets = std::move(*targets), prize = *prize] {
             return lab::compareSchemes(states, stored, targets, prize, true, [this](int percent) {
-                QMetaObject::invokeMethod(prgRun_, "setValue", Qt::QueuedConnection,
+                QMetaObject::invokeMethod(run_.progress, "setValue", Qt::QueuedConnection,
                                           Q_ARG(int, percent));
                 return !cancelled_.load();
             });
@@ -186,10 +171,10 @@ void TfrmCompare::cancel() {
 
 void TfrmCompare::setRunning(bool running) {
     running_ = running;
-    cmdStart_->setEnabled(!running);
-    cmdCancel_->setEnabled(running);
+    run_.start->setEnabled(!running);
+    run_.cancel->setEnabled(running);
     if (running)
-        prgRun_->setValue(0);
+        run_.progress->setValue(0);
 }
 
 void TfrmCompare::runEnded() {
@@ -197,9 +182,9 @@ void TfrmCompare::runEnded() {
     const lab::SchemeComparison comparison = worker_.result();
     // A run the user cancelled leaves the last results as they were.
     if (cancelled_ || comparison.cancelled)
-        labState_->setText(QStringLiteral("已取消"));
+        run_.state->setText(QStringLiteral("已取消"));
     else if (comparison.refused) {
-        labState_->clear();
+        run_.state->clear();
         Prompt::info(this,
                      inRun_[*comparison.refused].name + QStringLiteral("：") + comparison.refusal);
     } else
@@ -208,8 +193,8 @@ void TfrmCompare::runEnded() {
 }
 
 void TfrmCompare::showComparison(const lab::SchemeComparison& comparison) {
-    labState_->setText(QStringLiteral("完成"));
-    prgRun_->setValue(100);
+    run_.state->setText(QStringLiteral("完成"));
+    run_.progress->setValue(100);
     shown_ = inRun_;
     std::vector<lab::SchemeFigures> rows;
     for (std::size_t k = 0; k < comparison.schemes.size(); ++k)

@@ -58,11 +58,7 @@ class TfrmCompare : public QDialog {
     SchemeSource source_;
     SchemeList* schemes_;
     DrawSpan span_;
-    QSpinBox* txtPrize_;
-    QPushButton* cmdStart_;
-    QPushButton* cmdCancel_;
-    QProgressBar* prgRun_;
-    QLabel* labState_;
+    RunRow run_{};
     TableSection* table_;
     ChartView* chart_;
     QLabel* labLegend_;

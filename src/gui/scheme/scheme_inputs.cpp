@@ -7,7 +7,9 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -40,6 +42,27 @@ std::optional<int> checkedPrize(QSpinBox* field) {
         return std::nullopt;
     }
     return prize;
+}
+
+RunRow addRunRow(QBoxLayout* column, const QString& name, QWidget* parent) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("单注奖金："), parent));
+    RunRow run{prizeField(QStringLiteral("txt") + name + QStringLiteral("Prize"), parent),
+               plainButton(QStringLiteral("cmd") + name + QStringLiteral("Start"),
+                           QStringLiteral("开始"), parent),
+               plainButton(QStringLiteral("cmd") + name + QStringLiteral("Cancel"),
+                           QStringLiteral("取消"), parent),
+               new QProgressBar(parent), new QLabel(parent)};
+    run.progress->setObjectName(QStringLiteral("prg") + name);
+    run.progress->setRange(0, 100);
+    run.state->setObjectName(QStringLiteral("lab") + name + QStringLiteral("State"));
+    row->addWidget(run.prize);
+    row->addWidget(run.start);
+    row->addWidget(run.cancel);
+    row->addWidget(run.progress, 1);
+    row->addWidget(run.state);
+    column->addLayout(row);
+    return run;
 }
 
 PeriodPair::PeriodPair(const QString& name, QWidget* parent)

@@ -11,6 +11,8 @@
 
 class QBoxLayout;
 class QComboBox;
+class QLabel;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -27,6 +29,19 @@ QPushButton* plainButton(const QString& name, const QString& caption, QWidget* p
 QSpinBox* prizeField(const QString& name, QWidget* parent);
 // The prize of the field, or nothing after saying why it is refused.
 std::optional<int> checkedPrize(QSpinBox* field);
+
+// The row that starts a run: "单注奖金", 开始, 取消, the progress and the state line. `name`
+// names the controls: "txt" + name + "Prize", "cmd" + name + "Start" and "Cancel", "prg" + name
+// and "lab" + name + "State".
+struct RunRow {
+    QSpinBox* prize;
+    QPushButton* start;
+    QPushButton* cancel;
+    QProgressBar* progress;
+    QLabel* state;
+};
+// Makes the row and adds it to `column`.
+RunRow addRunRow(QBoxLayout* column, const QString& name, QWidget* parent);
 
 // Two selectors of the stored periods, "起始期号" and "终止期号".
 struct PeriodPair {
