@@ -112,6 +112,11 @@ void printMoneyReplay(CliContext& context, const filter::Backtest& backtest,
 std::optional<std::vector<store::Draw>> targetsOf(CliContext& context, const Options& options,
                                                   const store::DrawStore& store, int* exit) {
     const auto& stored = store.newestFirst();
+    if (stored.empty()) {
+        context.err << "没有开奖数据。" << Qt::endl;
+        *exit = kExitFailed;
+        return std::nullopt;
+    }
     *exit = kExitUsage;
     // --draws asks for as many draws as are stored at most: more are refused, not cut.
     const auto draws =
@@ -183,15 +188,12 @@ int runBacktestCommand(CliContext& context) {
     store::DrawStore store;
     if (!openStore(context, store))
         return kExitFailed;
-    const auto& stored = store.newestFirst();
-    if (stored.empty())
-        return failed(context, QStringLiteral("没有开奖数据。"));
     int exit = kExitOk;
     const auto targets = targetsOf(context, options, store, &exit);
     if (!targets)
         return exit;
     const filter::Backtest backtest =
-        filter::runBacktest(scheme, stored, *targets, *prize, {}, 0,
+        filter::runBacktest(scheme, store.newestFirst(), *targets, *prize, {}, 0,
                             cost ? filter::SwitchedOff::Count : filter::SwitchedOff::Skip);
     if (!backtest.refusal.isEmpty())
         return failed(context, backtest.refusal);
@@ -246,15 +248,12 @@ int runCompareCommand(CliContext& context) {
     store::DrawStore store;
     if (!openStore(context, store))
         return kExitFailed;
-    const auto& stored = store.newestFirst();
-    if (stored.empty())
-        return failed(context, QStringLiteral("没有开奖数据。"));
     int exit = kExitOk;
     const auto targets = targetsOf(context, options, store, &exit);
     if (!targets)
         return exit;
     const lab::SchemeComparison comparison =
-        lab::compareSchemes(schemes, stored, *targets, *prize, ensemble);
+        lab::compareSchemes(schemes, store.newestFirst(), *targets, *prize, ensemble);
     if (comparison.refused)
         return failed(context, files[static_cast<qsizetype>(*comparison.refused)] +
                                    QStringLiteral("：") + comparison.refusal);
