@@ -3,7 +3,7 @@
 #include "core/filter/catalogue.h"
 #include "core/filter/condition_compiler.h"
 #include "core/filter/filter_request.h"
-#include "core/filter/history_fills.h"
+#include "core/filter/history_windows.h"
 #include "core/filter/scheme_steps.h"
 #include "core/filter/switched_off.h"
 #include "core/tools/bet_plan.h"
@@ -20,23 +20,6 @@ namespace pentad::filter {
 static_assert(tools::BetPlanInput{}.prize == kDefaultPrize);
 
 namespace {
-
-// A history check of the plan and the window its row asks for.
-struct HistoryCheck {
-    std::size_t check;
-    Relation relation;
-    int window;
-};
-
-std::vector<HistoryCheck> historyChecks(const FilterPlan& plan, const FilterState& scheme) {
-    std::vector<HistoryCheck> all;
-    for (std::size_t i = 0; i < plan.checks.size(); ++i)
-        if (const ConditionSpec* row = plan.checks[i].row; row && row->syntax == Syntax::History)
-            all.push_back({i, row->relation,
-                           std::clamp(comboValue(scheme, row->control(ControlRole::Window)->name),
-                                      0, kMaxHistoryWindow)});
-    return all;
-}
 
 // A set that lives elsewhere, lent to a check for one run.
 SharedSet lent(const NumberSet& set) {
@@ -55,9 +38,8 @@ struct PreparedScheme {
 class Worker {
   public:
     Worker(const PreparedScheme& scheme, std::span<const store::Draw> oldestFirst)
-        : plan_(scheme.plan), history_(scheme.history), all_(oldestFirst) {
-        for (const HistoryCheck& h : history_)
-            marks_.emplace_back(h.relation);
+        : plan_(scheme.plan), history_(scheme.history), windows_(scheme.history, oldestFirst),
+          all_(oldestFirst) {
         tolerant_ = tolerantUnits(plan_);
         vote_ = voteRange(plan_);
         pads_ = padSet(plan_.pads);
@@ -66,9 +48,9 @@ class Worker {
     // Evaluates the target at position t of the stored draws; `kept`, when given, receives
     // the run.
     BacktestDraw run(std::size_t t, SwitchedOff switchedOff, FilterRun* kept) {
-        moveTo(t);
+        windows_.moveTo(t);
         for (std::size_t i = 0; i < history_.size(); ++i)
-            plan_.checks[history_[i].check].fill = lent(marks_[i].passes());
+            plan_.checks[history_[i].check].fill = lent(windows_.passes(i));
         FilterRun run = runFilter(plan_);
         const store::Draw& target = all_[t];
         BacktestDraw d = drawnNumber(target.number());
@@ -84,27 +66,6 @@ class Worker {
     }
 
   private:
-    // The windows of every history check end just before position t.
-    void moveTo(std::size_t t) {
-        for (std::size_t i = 0; i < history_.size(); ++i) {
-            const std::size_t w = static_cast<std::size_t>(history_[i].window);
-            const std::size_t from = t > w ? t - w : 0;
-            const std::size_t oldFrom = at_ > w ? at_ - w : 0;
-            if (!started_ || t < at_ || from >= at_) { // the windows do not overlap: start again
-                marks_[i] = HistoryMarks(history_[i].relation);
-                for (std::size_t j = from; j < t; ++j)
-                    marks_[i].add(all_[j].digits);
-                continue;
-            }
-            for (std::size_t j = at_; j < t; ++j)
-                marks_[i].add(all_[j].digits);
-            for (std::size_t j = oldFrom; j < from; ++j)
-                marks_[i].remove(all_[j].digits);
-        }
-        started_ = true;
-        at_ = t;
-    }
-
     BacktestDraw drawnNumber(int n) const {
         BacktestDraw d;
         d.number = n;
@@ -149,13 +110,11 @@ class Worker {
 
     FilterPlan plan_;
     const std::vector<HistoryCheck>& history_;
+    HistoryWindows windows_;
     std::span<const store::Draw> all_;
-    std::vector<HistoryMarks> marks_;
     int tolerant_ = 0;
     VoteRange vote_;
     NumberSet pads_;
-    bool started_ = false;
-    std::size_t at_ = 0;
 };
 
 std::vector<BacktestUnit> unitsOf(const FilterPlan& plan, const std::vector<BacktestDraw>& draws) {
@@ -175,21 +134,6 @@ std::vector<BacktestUnit> unitsOf(const FilterPlan& plan, const std::vector<Back
         units.push_back(u);
     }
     return units;
-}
-
-// The places of the targets among the stored draws (oldest first), ascending.
-std::vector<std::size_t> targetPlaces(const std::vector<store::Draw>& oldestFirst,
-                                      const std::vector<store::Draw>& targets) {
-    std::vector<std::size_t> places;
-    for (const store::Draw& t : targets) {
-        const auto at =
-            std::lower_bound(oldestFirst.begin(), oldestFirst.end(), t.period,
-                             [](const store::Draw& d, int period) { return d.period < period; });
-        if (at != oldestFirst.end() && at->period == t.period)
-            places.push_back(static_cast<std::size_t>(at - oldestFirst.begin()));
-    }
-    std::sort(places.begin(), places.end());
-    return places;
 }
 
 // Calls work(begin, end, stop, targetDone) on a thread per core (or `threads` threads) for

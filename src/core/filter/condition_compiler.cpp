@@ -317,6 +317,13 @@ const std::vector<const ConditionSpec*>& evaluationOrder() {
     return order;
 }
 
+std::vector<Check> compileCondition(const FilterState& state, const ConditionSpec& row,
+                                    const std::vector<attr::Digits>& newestDraws) {
+    Compiler compiler(state, newestDraws);
+    compiler.add(row);
+    return compiler.take().checks;
+}
+
 FilterPlan compileFilter(const FilterState& state, const std::vector<attr::Digits>& newestDraws) {
     Compiler compiler(state, newestDraws);
     for (const ConditionSpec* row : evaluationOrder())

@@ -18,6 +18,11 @@ const std::vector<const ConditionSpec*>& evaluationOrder();
 FilterPlan compileFilter(const FilterState& state,
                          const std::vector<attr::Digits>& newestDraws = {});
 
+// The checks of one row as compileFilter makes them (none when its box is unticked, and none
+// for the rows the run reads as options: the vote, 必出号, 必杀号).
+std::vector<Check> compileCondition(const FilterState& state, const ConditionSpec& row,
+                                    const std::vector<attr::Digits>& newestDraws = {});
+
 // The value of a combo's selected item (a window or a vote limit); an index outside the
 // list reads as the nearest item.
 int comboValue(const FilterState& state, const QString& comboName);

@@ -10,6 +10,41 @@
 // with one unit switched off.
 namespace pentad::filter {
 
+// Adds `units` to the bit-sliced counts of the numbers in `fails`: plane(k) holds bit k of
+// every number's count (`planes` of them).
+template <class Plane> void addSliced(int planes, Hundred fails, int units, Plane plane) {
+    Hundred carry;
+    for (int k = 0; k < planes; ++k) {
+        const Hundred bit = (units >> k) & 1 ? fails : Hundred{};
+        Hundred& at = plane(k);
+        const Hundred sum = at ^ bit ^ carry;
+        carry = (at & bit) | (at & carry) | (bit & carry);
+        at = sum;
+        if (!carry.any() && (units >> (k + 1)) == 0)
+            break;
+    }
+}
+
+// The numbers whose bit-sliced count is above `count`.
+template <class Plane> Hundred aboveSliced(int planes, int count, Plane plane) {
+    if (count < 0)
+        return kAllEndings;
+    if (count >= 1 << planes)
+        return {};
+    Hundred above;
+    Hundred equal = kAllEndings; // equal to `count` in the planes read so far
+    for (int k = planes - 1; k >= 0; --k) {
+        const Hundred at = plane(k);
+        if ((count >> k) & 1)
+            equal &= at;
+        else {
+            above |= equal & at;
+            equal &= ~at;
+        }
+    }
+    return above;
+}
+
 // The tolerated failures of a block's numbers, bit-sliced: plane k holds bit k of every
 // number's count, so one word adds a failure to 64 numbers at once.
 class FailureCounts {
@@ -24,16 +59,9 @@ class FailureCounts {
 
     // Adds `units` to the count of every number in `fails` (of the block's hundred h).
     void add(int h, Hundred fails, int units) {
-        Hundred carry;
-        for (int k = 0; k < planes_; ++k) {
-            const Hundred bit = (units >> k) & 1 ? fails : Hundred{};
-            Hundred& plane = planes_of(k)[static_cast<std::size_t>(h)];
-            const Hundred sum = plane ^ bit ^ carry;
-            carry = (plane & bit) | (plane & carry) | (bit & carry);
-            plane = sum;
-            if (!carry.any() && (units >> (k + 1)) == 0)
-                break;
-        }
+        addSliced(planes_, fails, units, [this, h](int k) -> Hundred& {
+            return planes_of(k)[static_cast<std::size_t>(h)];
+        });
     }
 
     int at(int h, int ending) const {

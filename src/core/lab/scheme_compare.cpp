@@ -4,6 +4,7 @@
 #include "core/lab/ensemble.h"
 
 #include <algorithm>
+#include <array>
 
 namespace pentad::lab {
 
@@ -95,6 +96,13 @@ const FigureColumn kSignificance{QStringLiteral("显著性"), 64, [](const Schem
                                      return significanceText(f.significance);
                                  }};
 
+const FigureColumn& columnOf(Figure figure) {
+    static const std::array<const FigureColumn*, 12> kColumns = {
+        &kName,  &kTested, &kHits,        &kHitRate,     &kMeanResults, &kCost,
+        &kPrize, &kNet,    &kLongestMiss, &kExpectation, &kRatio,       &kSignificance};
+    return *kColumns[static_cast<std::size_t>(figure)];
+}
+
 analysis::Table figuresTable(const std::vector<SchemeFigures>& rows,
                              const std::vector<FigureColumn>& columns) {
     std::vector<analysis::Column> headings;
@@ -110,6 +118,18 @@ analysis::Table figuresTable(const std::vector<SchemeFigures>& rows,
 }
 
 } // namespace
+
+QString figureText(Figure figure, const SchemeFigures& row) {
+    return columnOf(figure).text(row);
+}
+
+QString figureHeading(Figure figure) {
+    return columnOf(figure).heading;
+}
+
+int figureWidth(Figure figure) {
+    return columnOf(figure).width;
+}
 
 SchemeFigures schemeFigures(const QString& name, const Backtest& backtest) {
     const std::vector<int> counts = countsOf(backtest);

@@ -27,6 +27,26 @@ struct SchemeFigures {
 
 SchemeFigures schemeFigures(const QString& name, const filter::Backtest& backtest);
 
+// The columns of the tables of figures.
+enum class Figure {
+    Name,
+    Tested,
+    Hits,
+    HitRate,
+    MeanResults,
+    Cost,
+    Prize,
+    Net,
+    LongestMiss,
+    Expectation,
+    Ratio,
+    Significance
+};
+// A figure as the tables write it, its heading and its width.
+QString figureText(Figure figure, const SchemeFigures& row);
+QString figureHeading(Figure figure);
+int figureWidth(Figure figure);
+
 struct SchemeComparison {
     std::vector<filter::Backtest> schemes;  // in the order given
     std::vector<filter::Backtest> ensemble; // entry m - 1: at least m of the schemes
