@@ -156,10 +156,6 @@ const std::vector<std::uint16_t>& distinctValues(Column c) {
     return distinct[static_cast<std::size_t>(c)];
 }
 
-int Hundred::count() const {
-    return std::popcount(lo) + std::popcount(hi);
-}
-
 NumberSet NumberSet::all() {
     NumberSet set;
     std::fill(set.hundreds_.begin(), set.hundreds_.end(), kAllEndings);

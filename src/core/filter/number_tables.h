@@ -149,7 +149,16 @@ struct Hundred {
         else
             hi &= ~(std::uint64_t{1} << (ending - 64));
     }
-    int count() const;
+    int count() const { return bitsSet(lo) + bitsSet(hi); }
+
+    // The set bits of a word, counted in the word itself: the processors the program is
+    // built for need not have an instruction for it, and the library's routine is a call.
+    static int bitsSet(std::uint64_t x) {
+        x -= (x >> 1) & 0x5555555555555555u;
+        x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+        x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+        return static_cast<int>((x * 0x0101010101010101u) >> 56);
+    }
 };
 
 inline constexpr Hundred kAllEndings{~std::uint64_t{0}, (std::uint64_t{1} << 36) - 1};

@@ -106,6 +106,24 @@ const std::vector<Check>& VariantBacktest::checksOf(RowChecks& row, const Filter
     return at->second;
 }
 
+const std::vector<NumberSet>*
+VariantBacktest::rejectedByHistory(const std::vector<const HistoryRow*>& rejecting) {
+    if (rejecting.empty())
+        return nullptr;
+    QString key;
+    for (const HistoryRow* r : rejecting)
+        key += QString::number(r - history_.data()) + u',';
+    auto at = historyPasses_.find(key);
+    if (at == historyPasses_.end()) {
+        std::vector<NumberSet> passes(drawn_.size(), NumberSet::all());
+        for (std::size_t t = 0; t < drawn_.size(); ++t)
+            for (const HistoryRow* r : rejecting)
+                passes[t] &= r->passes[t];
+        at = historyPasses_.emplace(key, std::move(passes)).first;
+    }
+    return &at->second;
+}
+
 VariantFigures VariantBacktest::run(const FilterState& variant) {
     // The numbers of the pads, not kept, not killed, passing every fixed rejecting check, and
     // their failures of the fixed tolerant checks.
@@ -126,53 +144,71 @@ VariantFigures VariantBacktest::run(const FilterState& variant) {
     std::vector<const HistoryRow*> tolerantHistory;
     for (const HistoryRow& h : history_)
         (tolerantIn(*h.row, variant) ? tolerantHistory : rejectingHistory).push_back(&h);
-    units += static_cast<int>(tolerantHistory.size());
+    const int historyUnits = static_cast<int>(tolerantHistory.size());
+    units += historyUnits;
     const filter::VoteRange vote = voteOf(variant, units);
     const int planes = std::max(1, static_cast<int>(std::bit_width(static_cast<unsigned>(units))));
 
+    // Per hundred with a free number: the fixed failures, bit-sliced, and for j tolerant
+    // history rows failed the free numbers the vote lists.
     std::vector<NumberSet> counts(static_cast<std::size_t>(planes));
-    std::vector<int> live; // the hundreds with a free number
+    std::vector<NumberSet> listedWith(static_cast<std::size_t>(historyUnits) + 1);
+    std::vector<int> live;
     for (int h = 0; h < filter::kHundreds; ++h) {
         const Hundred among = free.hundred(h);
         if (!among.any())
             continue;
         live.push_back(h);
+        const auto plane = [&counts, h](int k) -> Hundred& {
+            return counts[static_cast<std::size_t>(k)].hundred(h);
+        };
         for (const Check* c : tolerant)
             if (const Hundred fails = among & ~c->fill.wholeSet()->hundred(h); fails.any())
-                filter::addSliced(planes, fails, c->units, [&counts, h](int k) -> Hundred& {
-                    return counts[static_cast<std::size_t>(k)].hundred(h);
-                });
+                filter::addSliced(planes, fails, c->units, plane);
+        for (int j = 0; j <= historyUnits; ++j)
+            listedWith[static_cast<std::size_t>(j)].hundred(h) =
+                among & ~filter::aboveSliced(planes, vote.high - j, plane) &
+                filter::aboveSliced(planes, vote.low - j - 1, plane);
     }
 
-    // Before each target: the free numbers that pass its rejecting history rows, with the
-    // failures of its tolerant ones added.
+    // Before each target: the free numbers that pass its rejecting history rows, listed by
+    // the number of tolerant ones they fail.
+    const std::vector<NumberSet>* historyPasses = rejectedByHistory(rejectingHistory);
     const bool everyCount = vote.low <= 0 && vote.high >= units;
     const int keptListed = vote.contains(0) ? kept_.count() : 0;
+    const int historyPlanes =
+        std::max(1, static_cast<int>(std::bit_width(static_cast<unsigned>(historyUnits))));
     VariantFigures out;
-    std::array<Hundred, 32> local;
-    const auto localPlane = [&local](int k) -> Hundred& {
-        return local[static_cast<std::size_t>(k)];
+    std::array<Hundred, 32> failed;
+    const auto failedPlane = [&failed](int k) -> Hundred& {
+        return failed[static_cast<std::size_t>(k)];
     };
     for (std::size_t t = 0; t < drawn_.size(); ++t) {
         int listed = keptListed;
         for (int h : live) {
             Hundred among = free.hundred(h);
-            for (const HistoryRow* r : rejectingHistory)
-                among &= r->passes[t].hundred(h);
+            if (historyPasses)
+                among &= (*historyPasses)[t].hundred(h);
             if (!among.any())
                 continue;
             if (everyCount) {
                 listed += among.count();
                 continue;
             }
-            for (int k = 0; k < planes; ++k)
-                local[static_cast<std::size_t>(k)] = counts[static_cast<std::size_t>(k)].hundred(h);
+            if (historyUnits == 0) {
+                listed += (among & listedWith[0].hundred(h)).count();
+                continue;
+            }
+            std::fill_n(failed.begin(), historyPlanes, Hundred{});
             for (const HistoryRow* r : tolerantHistory)
                 if (const Hundred fails = among & ~r->passes[t].hundred(h); fails.any())
-                    filter::addSliced(planes, fails, 1, localPlane);
-            const Hundred within = ~filter::aboveSliced(planes, vote.high, localPlane) &
-                                   filter::aboveSliced(planes, vote.low - 1, localPlane);
-            listed += (among & within).count();
+                    filter::addSliced(historyPlanes, fails, 1, failedPlane);
+            Hundred shown;
+            for (int j = 0; j <= historyUnits; ++j)
+                shown |= listedWith[static_cast<std::size_t>(j)].hundred(h) &
+                         ~filter::aboveSliced(historyPlanes, j, failedPlane) &
+                         filter::aboveSliced(historyPlanes, j - 1, failedPlane);
+            listed += (among & shown).count();
         }
 
         const int n = drawn_[t];

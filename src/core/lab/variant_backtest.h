@@ -50,9 +50,14 @@ class VariantBacktest {
     };
 
     const std::vector<filter::Check>& checksOf(RowChecks& row, const filter::FilterState& variant);
+    // Per target the numbers that pass every one of the rejecting history rows (made once
+    // per choice of rows); null when there is none.
+    const std::vector<filter::NumberSet>*
+    rejectedByHistory(const std::vector<const HistoryRow*>& rejecting);
 
     std::vector<RowChecks> rows_; // the enabled rows but the history ones, in evaluation order
     std::vector<HistoryRow> history_;
+    std::map<QString, std::vector<filter::NumberSet>> historyPasses_;
     filter::NumberSet pads_;
     filter::NumberSet kept_;   // 必出号 among the pads
     filter::NumberSet killed_; // 必杀号
