@@ -12,6 +12,7 @@
 #include "overlap_commands.h"
 #include "report_commands.h"
 #include "scheme_commands.h"
+#include "tune_command.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -68,6 +69,15 @@ const char* const kUsage =
     "  compare --filter A.sfl --filter B.sfl ... [--draws N | --from P --to P] [--prize N]\n"
     "          [--ensemble] [--csv FILE]\n"
     "                方案对比：2 到 8 个方案与随机投注相比（--ensemble：方案组合）\n"
+    "  tune --filter F.sfl [--train-draws N] [--test-draws N] [--target PERCENT | --lift-under "
+    "BETS]\n"
+    "       [--knobs tolerance,vote,values:和值,跨度] [--budget N] [--seed S] [--out BEST.sfl]\n"
+    "       [--variants DIR] [--csv FILE]\n"
+    "                方案优化：在训练期（默认检验期之前的 300 期）中寻找注数更少的变体（容错、\n"
+    "                容错总数、所选条件的数值），再用未参与优化的检验期（默认最新 100 期）回测；\n"
+    "                --target 为训练中奖率下限（默认原方案的中奖率），--lift-under 改为在平均\n"
+    "                注数上限内求最高倍率；--out 写入达到目标的最佳变体，--variants 把每行的方案\n"
+    "                写入 DIR/方案名.sfl\n"
     "  check --results FILE [--from P] [--to P] [--prize N]   兑奖\n"
     "  overlap --mode all|any|diff|atleast:K FILE... [--results OUT] [--period P] [--counts]\n"
     "                交集运算：各文件的交集、并集、差集或至少出现 K 次的号码\n"
@@ -126,6 +136,7 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("filter"), runFilterCommand},
         {QStringLiteral("backtest"), runBacktestCommand},
         {QStringLiteral("compare"), runCompareCommand},
+        {QStringLiteral("tune"), runTuneCommand},
         {QStringLiteral("check"), runCheckCommand},
         {QStringLiteral("overlap"), runOverlapCommand},
         {QStringLiteral("ledger"), runLedger},

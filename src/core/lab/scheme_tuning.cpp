@@ -54,20 +54,32 @@ std::vector<TunedVariant> variantsShown(const TuningSearch& search, const Tuning
 
 } // namespace
 
+QString heldOutDrawsError(int heldOut, std::size_t stored) {
+    const int most = static_cast<int>(std::min<std::size_t>(stored, 1 << 30)) - 1;
+    if (most < 1)
+        return QStringLiteral("方案优化至少需要 2 期开奖数据，现有 %1 期。").arg(most + 1);
+    return tools::IntRange{1, most}.contains(heldOut)
+               ? QString()
+               : tools::rangeHint(QStringLiteral("检验期数"), {1, most});
+}
+
+QString trainingDrawsError(int training, int heldOut, std::size_t stored) {
+    if (const QString error = heldOutDrawsError(heldOut, stored); !error.isEmpty())
+        return error;
+    const int most = static_cast<int>(std::min<std::size_t>(stored, 1 << 30)) - heldOut;
+    return tools::IntRange{1, most}.contains(training)
+               ? QString()
+               : tools::rangeHint(QStringLiteral("训练期数"), {1, most});
+}
+
 std::optional<TuningDraws> tuningDraws(std::span<const store::Draw> newestFirst,
                                        const TuningSpans& spans, QString* error) {
-    const auto refuse = [error](const QString& why) {
+    if (QString why = trainingDrawsError(spans.training, spans.heldOut, newestFirst.size());
+        !why.isEmpty()) {
         if (error)
             *error = why;
         return std::nullopt;
-    };
-    const int stored = static_cast<int>(std::min<std::size_t>(newestFirst.size(), 1 << 30));
-    if (stored < 2)
-        return refuse(QStringLiteral("方案优化至少需要 2 期开奖数据，现有 %1 期。").arg(stored));
-    if (!tools::IntRange{1, stored - 1}.contains(spans.heldOut))
-        return refuse(tools::rangeHint(QStringLiteral("检验期数"), {1, stored - 1}));
-    if (!tools::IntRange{1, stored - spans.heldOut}.contains(spans.training))
-        return refuse(tools::rangeHint(QStringLiteral("训练期数"), {1, stored - spans.heldOut}));
+    }
     const auto held = static_cast<std::size_t>(spans.heldOut);
     const auto trained = static_cast<std::size_t>(spans.training);
     // Oldest first: each span read backwards from its newest draw.

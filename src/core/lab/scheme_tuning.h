@@ -32,6 +32,11 @@ struct TuningDraws {
     std::span<const store::Draw> searchable;
 };
 
+// Why the spans do not fit `stored` draws, empty when they do: the held-out span leaves one
+// draw at least to train on, the training span lies before it.
+QString heldOutDrawsError(int heldOut, std::size_t stored);
+QString trainingDrawsError(int training, int heldOut, std::size_t stored);
+
 // The spans over the stored draws; none, with the reason, when they do not fit.
 std::optional<TuningDraws> tuningDraws(std::span<const store::Draw> newestFirst,
                                        const TuningSpans& spans, QString* error);
