@@ -12,6 +12,10 @@ using filter::Backtest;
 
 namespace {
 
+// The held-out columns stand apart from the training ones.
+constexpr analysis::Rgb kHeldOutShade = 0xE6F0FA;
+constexpr int kHeldOutWidth = 170; // "未参与优化的 100 期 平均注数"
+
 long long totalResults(const Backtest& backtest) {
     long long total = 0;
     for (const filter::BacktestDraw& d : backtest.draws)
@@ -157,7 +161,7 @@ analysis::Table tuningTable(const SchemeTuning& tuning) {
     for (Figure f : trainingFigures)
         columns.emplace_back(QStringLiteral("训练") + figureHeading(f), figureWidth(f) + 24);
     for (Figure f : heldOutFigures)
-        columns.emplace_back(heldOut + figureHeading(f), figureWidth(f));
+        columns.emplace_back(heldOut + figureHeading(f), kHeldOutWidth, kHeldOutShade);
     analysis::Table table(std::move(columns));
     for (const TuningRow& r : tuning.rows) {
         const int row = table.addRow();

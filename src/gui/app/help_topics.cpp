@@ -27,6 +27,7 @@ QString helpTopic(const QString& objectName) {
         {QStringLiteral("TfrmBacktest"), QStringLiteral("scheme.html#backtest")},
         {QStringLiteral("TfrmPrize"), QStringLiteral("scheme.html#prize")},
         {QStringLiteral("TfrmCompare"), QStringLiteral("scheme.html#compare")},
+        {QStringLiteral("TfrmTune"), QStringLiteral("scheme.html#tune")},
         {QStringLiteral("TfrmSum"), QStringLiteral("filter-dialogs.html#sum")},
         {QStringLiteral("TfrmJO"), QStringLiteral("filter-dialogs.html#type")},
         {QStringLiteral("TfrmWX"), QStringLiteral("filter-dialogs.html#values")},

@@ -27,6 +27,7 @@ class PositionPad;
 class ResultModel;
 class TfrmBacktest;
 class TfrmCompare;
+class TfrmTune;
 class TfrmPrize;
 class TfrmSteps;
 struct SchemeSource;
@@ -44,7 +45,8 @@ class FilterPanel : public Panel {
     app::PanelCode code() const override { return app::PanelCode::Select; }
     // "打开结果 (&O)", the scheme check (条件统计, 方案回测, 兑奖), 方案对比 and 记入投注记录.
     QList<QAction*> menuActions() override {
-        return {munOpenResult_, munSteps_, munBacktest_, munPrize_, munCompare_, munLedgerAdd_};
+        return {munOpenResult_, munSteps_, munBacktest_, munPrize_,
+                munCompare_,    munTune_,  munLedgerAdd_};
     }
     // "打印所有纪录": the bets five to a row with the totals; nothing to give before a run.
     std::optional<PrintTarget> printTarget(PrintScope scope) const override;
@@ -82,6 +84,7 @@ class FilterPanel : public Panel {
     void munBacktestClick();
     void munPrizeClick();
     void munCompareClick();
+    void munTuneClick();
     // 记入投注记录: the bets of the grid for a bet period, with the scheme as it stands.
     void cmdLedgerAddClick();
     // A record of the ledger opened here: its bets in the result grid, or its scheme on the
@@ -138,12 +141,14 @@ class FilterPanel : public Panel {
     QAction* munBacktest_ = nullptr;
     QAction* munPrize_ = nullptr;
     QAction* munCompare_ = nullptr;
+    QAction* munTune_ = nullptr;
     QAction* munLedgerAdd_ = nullptr;
     QString schemeName_; // of the filter file last opened or saved; empty: none
     TfrmSteps* steps_ = nullptr;
     TfrmBacktest* backtest_ = nullptr;
     TfrmPrize* prize_ = nullptr;
     TfrmCompare* compare_ = nullptr;
+    TfrmTune* tune_ = nullptr;
     // The result grid as the table "保存(&S)" writes, made when it is asked for.
     mutable analysis::Table savedResults_;
 };

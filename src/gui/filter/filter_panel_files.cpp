@@ -8,6 +8,7 @@
 #include "gui/panels/panel_context.h"
 #include "gui/widgets/prompt.h"
 #include "gui/widgets/result_save.h"
+#include "gui/widgets/scheme_file.h"
 #include "gui/widgets/status_windows.h"
 
 #include <QApplication>
@@ -16,31 +17,15 @@
 
 namespace pentad::gui {
 
-namespace {
-
-const QString kFilterFilter = QStringLiteral("过滤文件 (*.sfl)");
-
-} // namespace
-
 void FilterPanel::cmdSaveFltClick() {
-    QString path = Prompt::saveFileName(this, QStringLiteral("保存过滤条件"), kFilterFilter,
-                                        nullptr, context().paths().filterDir);
-    if (path.isEmpty())
-        return;
-    path = Prompt::withExtension(path, QStringLiteral("sfl"));
-    if (!Prompt::confirmReplace(this, path))
-        return;
-    QString error;
-    if (!filter::saveFilterFile(path, state(), &error))
-        Prompt::info(this, error);
-    else
-        schemeName_ = QFileInfo(path).completeBaseName();
+    if (const auto path = saveSchemeAs(this, context().paths().filterDir, state()))
+        schemeName_ = QFileInfo(*path).completeBaseName();
 }
 
 void FilterPanel::cmdOpenFltClick() {
     if (!Prompt::confirm(this, QStringLiteral("该操作会清除当前的过滤设置，是否继续？")))
         return;
-    QString path = Prompt::openFileName(this, QStringLiteral("打开过滤条件"), kFilterFilter,
+    QString path = Prompt::openFileName(this, QStringLiteral("打开过滤条件"), kFilterFileType,
                                         context().paths().filterDir);
     if (path.isEmpty())
         return;

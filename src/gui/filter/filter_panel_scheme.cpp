@@ -1,6 +1,6 @@
 // The scheme check of the bet filter: the menu items and the windows of 条件统计, 方案回测,
-// 兑奖 and 方案对比, which read the scheme and the listed bets through a SchemeSource; and the
-// item 记入投注记录.
+// 兑奖, 方案对比 and 方案优化, which read the scheme and the listed bets through a SchemeSource;
+// and the item 记入投注记录.
 
 #include "gui/filter/filter_panel.h"
 
@@ -11,6 +11,7 @@
 #include "gui/scheme/compare_window.h"
 #include "gui/scheme/prize_window.h"
 #include "gui/scheme/steps_window.h"
+#include "gui/scheme/tune_window.h"
 
 #include <QAction>
 
@@ -38,6 +39,7 @@ void FilterPanel::buildSchemeActions() {
     munBacktest_ = action("munBacktest", "方案回测(&B)", &FilterPanel::munBacktestClick);
     munPrize_ = action("munPrize", "兑奖(&J)", &FilterPanel::munPrizeClick);
     munCompare_ = action("munCompare", "方案对比(&D)", &FilterPanel::munCompareClick);
+    munTune_ = action("munTune", "方案优化(&Y)", &FilterPanel::munTuneClick);
     munLedgerAdd_ = action("munLedgerAdd", "记入投注记录(&L)", &FilterPanel::cmdLedgerAddClick);
 }
 
@@ -49,9 +51,12 @@ SchemeSource FilterPanel::schemeSource() {
         showCount();
         return true;
     };
-    return {[this] { return request(); }, [this] { return results_->bets(); },
-            [this] { return context().store().newestFirst(); }, [this] { return schemeName(); },
-            putResults};
+    return {[this] { return request(); },
+            [this] { return results_->bets(); },
+            [this] { return context().store().newestFirst(); },
+            [this] { return schemeName(); },
+            putResults,
+            [this](const filter::FilterState& scheme) { applyState(scheme); }};
 }
 
 void FilterPanel::munStepsClick() {
@@ -83,6 +88,14 @@ void FilterPanel::munCompareClick() {
     else if (!compare_->isVisible() && !compare_->running())
         compare_->fillPeriods();
     present(compare_);
+}
+
+void FilterPanel::munTuneClick() {
+    if (!tune_)
+        tune_ = new TfrmTune(context(), schemeSource(), this);
+    else if (!tune_->isVisible() && !tune_->running())
+        tune_->refresh();
+    present(tune_);
 }
 
 } // namespace pentad::gui

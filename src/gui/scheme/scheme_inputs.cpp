@@ -44,10 +44,13 @@ std::optional<int> checkedPrize(QSpinBox* field) {
     return prize;
 }
 
-RunRow addRunRow(QBoxLayout* column, const QString& name, QWidget* parent) {
+RunRow addRunRow(QBoxLayout* column, const QString& name, QWidget* parent, bool withPrize) {
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("单注奖金："), parent));
-    RunRow run{prizeField(QStringLiteral("txt") + name + QStringLiteral("Prize"), parent),
+    if (withPrize)
+        row->addWidget(new QLabel(QStringLiteral("单注奖金："), parent));
+    RunRow run{withPrize
+                   ? prizeField(QStringLiteral("txt") + name + QStringLiteral("Prize"), parent)
+                   : nullptr,
                plainButton(QStringLiteral("cmd") + name + QStringLiteral("Start"),
                            QStringLiteral("开始"), parent),
                plainButton(QStringLiteral("cmd") + name + QStringLiteral("Cancel"),
@@ -56,7 +59,8 @@ RunRow addRunRow(QBoxLayout* column, const QString& name, QWidget* parent) {
     run.progress->setObjectName(QStringLiteral("prg") + name);
     run.progress->setRange(0, 100);
     run.state->setObjectName(QStringLiteral("lab") + name + QStringLiteral("State"));
-    row->addWidget(run.prize);
+    if (run.prize)
+        row->addWidget(run.prize);
     row->addWidget(run.start);
     row->addWidget(run.cancel);
     row->addWidget(run.progress, 1);

@@ -40,8 +40,8 @@ struct RunRow {
     QProgressBar* progress;
     QLabel* state;
 };
-// Makes the row and adds it to `column`.
-RunRow addRunRow(QBoxLayout* column, const QString& name, QWidget* parent);
+// Makes the row and adds it to `column`; without `withPrize` the row has no prize (null).
+RunRow addRunRow(QBoxLayout* column, const QString& name, QWidget* parent, bool withPrize = true);
 
 // Two selectors of the stored periods, "起始期号" and "终止期号".
 struct PeriodPair {
