@@ -13,12 +13,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
-
-#include <limits>
 
 namespace pentad::gui {
 
@@ -26,6 +25,7 @@ namespace {
 
 constexpr int kMostBudget = 1000000;
 constexpr int kDefaultCeiling = 10000;
+constexpr int kMostSeed = 999999;
 
 QSpinBox* numberField(const QString& name, int lowest, int highest, int value, QWidget* parent) {
     auto* field = new QSpinBox(parent);
@@ -63,10 +63,10 @@ TfrmTune::TfrmTune(PanelContext& context, SchemeSource source, QWidget* parent)
     column->addLayout(buildSpans());
     column->addLayout(buildAim());
     auto* knobsLabel = new QLabel(
-        QStringLiteral("可调的设置（打勾的由搜索调整；数值只会去掉或恢复，不会新增）："), this);
+        QStringLiteral("可调的设置（打勾的由搜索调整；数值只去掉或恢复，不新增）："), this);
     column->addWidget(knobsLabel);
     knobs_ = new KnobList(this);
-    knobs_->setMaximumHeight(fontMetrics().height() * 9);
+    knobs_->setMaximumHeight(fontMetrics().height() * 8);
     column->addWidget(knobs_);
     run_ = addRunRow(column, QStringLiteral("Tune"), this, false);
     connect(run_.start, &QPushButton::clicked, this, &TfrmTune::start);
@@ -74,12 +74,12 @@ TfrmTune::TfrmTune(PanelContext& context, SchemeSource source, QWidget* parent)
     labSearch_ = new QLabel(this);
     labSearch_->setObjectName(QStringLiteral("labTuneSearch"));
     column->addWidget(labSearch_);
-    auto* note =
-        new QLabel(QStringLiteral("搜索只看训练期的开奖；表中每个数字都是该方案的普通回测，"
-                                  "浅蓝各列为搜索从未看过的检验期。"),
-                   this);
+    auto* note = new QLabel(QStringLiteral("搜索只看训练期；表中数字都是各方案的普通回测，"
+                                           "浅蓝各列是搜索从未看过的检验期。"),
+                            this);
     note->setObjectName(QStringLiteral("labTuneNote"));
     note->setWordWrap(true);
+    labSearch_->setWordWrap(true);
     column->addWidget(note);
     table_ = new TableSection(QStringLiteral("gdTune"), QStringLiteral("方案优化"), this);
     column->addWidget(table_, 1);
@@ -87,7 +87,8 @@ TfrmTune::TfrmTune(PanelContext& context, SchemeSource source, QWidget* parent)
     connect(&worker_, &QFutureWatcher<lab::SchemeTuning>::finished, this, &TfrmTune::runEnded);
     refresh();
     setRunning(false);
-    resize(1040, 760);
+    // As large as the table wants, within the screen.
+    resize(QSize(1040, 760).boundedTo(screen()->availableGeometry().size()));
 }
 
 TfrmTune::~TfrmTune() {
@@ -96,22 +97,32 @@ TfrmTune::~TfrmTune() {
 }
 
 QLayout* TfrmTune::buildSpans() {
+    auto* column = new QVBoxLayout;
     auto* row = new QHBoxLayout;
-    txtTrain_ = numberField(QStringLiteral("txtTuneTrain"), 1, std::numeric_limits<int>::max(),
+    txtTrain_ = numberField(QStringLiteral("txtTuneTrain"), 1, filter::kNumbers,
                             lab::kDefaultTrainingDraws, this);
-    txtTest_ = numberField(QStringLiteral("txtTuneTest"), 1, std::numeric_limits<int>::max(),
+    txtTest_ = numberField(QStringLiteral("txtTuneTest"), 1, filter::kNumbers,
                            lab::kDefaultHeldOutDraws, this);
-    labSpans_ = new QLabel(this);
-    labSpans_->setObjectName(QStringLiteral("labTuneSpans"));
+    txtBudget_ = numberField(QStringLiteral("txtTuneBudget"), 1, kMostBudget,
+                             lab::kDefaultTuningBudget, this);
+    txtSeed_ = numberField(QStringLiteral("txtTuneSeed"), 0, kMostSeed, 1, this);
     row->addWidget(new QLabel(QStringLiteral("训练期数："), this));
     row->addWidget(txtTrain_);
-    row->addWidget(new QLabel(QStringLiteral("检验期数（最新各期，不参与优化）："), this));
+    row->addWidget(new QLabel(QStringLiteral("检验期数："), this));
     row->addWidget(txtTest_);
-    row->addWidget(labSpans_, 1);
+    row->addStretch(1);
+    row->addWidget(new QLabel(QStringLiteral("评估变体数："), this));
+    row->addWidget(txtBudget_);
+    row->addWidget(new QLabel(QStringLiteral("随机种子："), this));
+    row->addWidget(txtSeed_);
+    column->addLayout(row);
+    labSpans_ = new QLabel(this);
+    labSpans_->setObjectName(QStringLiteral("labTuneSpans"));
+    column->addWidget(labSpans_);
     const auto changed = [this] { showSpans(); };
     connect(txtTrain_, &QSpinBox::valueChanged, this, changed);
     connect(txtTest_, &QSpinBox::valueChanged, this, changed);
-    return row;
+    return column;
 }
 
 QLayout* TfrmTune::buildAim() {
@@ -129,22 +140,14 @@ QLayout* TfrmTune::buildAim() {
     rdoLift_->setObjectName(QStringLiteral("rdoTuneLift"));
     txtCeiling_ =
         numberField(QStringLiteral("txtTuneCeiling"), 1, filter::kNumbers, kDefaultCeiling, this);
-    txtBudget_ = numberField(QStringLiteral("txtTuneBudget"), 1, kMostBudget,
-                             lab::kDefaultTuningBudget, this);
-    txtSeed_ =
-        numberField(QStringLiteral("txtTuneSeed"), 0, std::numeric_limits<int>::max(), 1, this);
     row->addWidget(new QLabel(QStringLiteral("目标："), this));
     row->addWidget(rdoTarget_);
     row->addWidget(txtTarget_);
-    row->addWidget(new QLabel(QStringLiteral("时注数最少；或"), this));
+    row->addWidget(new QLabel(QStringLiteral("时注数最少；"), this));
     row->addWidget(rdoLift_);
     row->addWidget(txtCeiling_);
     row->addWidget(new QLabel(QStringLiteral("时倍率最高"), this));
     row->addStretch(1);
-    row->addWidget(new QLabel(QStringLiteral("评估变体数："), this));
-    row->addWidget(txtBudget_);
-    row->addWidget(new QLabel(QStringLiteral("随机种子："), this));
-    row->addWidget(txtSeed_);
     return row;
 }
 
@@ -177,7 +180,7 @@ void TfrmTune::showSpans() {
     const std::vector<store::Draw> stored = context_.store().newestFirst();
     QString error;
     const auto draws = lab::tuningDraws(stored, {txtTrain_->value(), txtTest_->value()}, &error);
-    labSpans_->setText(draws ? QStringLiteral("训练 %1；检验 %2")
+    labSpans_->setText(draws ? QStringLiteral("训练期 %1；检验期（最新各期，不参与优化）%2")
                                    .arg(spanText(draws->training), spanText(draws->heldOut))
                              : error);
 }
@@ -275,7 +278,9 @@ void TfrmTune::runEnded() {
                      ? QStringLiteral("达到目标的最佳方案：%1").arg(shown_.rows[*shown_.best].name)
                      : QStringLiteral("没有达到目标的方案")));
     table_->setTable(lab::tuningTable(shown_));
-    table_->grid()->selectRow(static_cast<int>(shown_.best.value_or(0)));
+    const int best = static_cast<int>(shown_.best.value_or(0));
+    table_->grid()->selectRow(best);
+    table_->grid()->scrollTo(table_->grid()->model()->index(best, 0));
     Q_EMIT finished();
 }
 
