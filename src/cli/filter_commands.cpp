@@ -58,6 +58,15 @@ bool openScheme(CliContext& context, const QString& path, filter::FilterState& s
     return true;
 }
 
+bool openSchemesAndStore(CliContext& context, const QStringList& paths,
+                         std::vector<filter::FilterState>& schemes, store::DrawStore& store) {
+    schemes.resize(static_cast<std::size_t>(paths.size()));
+    for (qsizetype k = 0; k < paths.size(); ++k)
+        if (!openScheme(context, paths[k], schemes[static_cast<std::size_t>(k)]))
+            return false;
+    return openStore(context, store);
+}
+
 int runFilterCommand(CliContext& context) {
     const auto options = parseFilterOptions(context.args);
     if (!options) {

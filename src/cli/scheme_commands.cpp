@@ -182,12 +182,11 @@ int runBacktestCommand(CliContext& context) {
         context.err << kBacktestUsage << Qt::endl;
         return kExitUsage;
     }
-    filter::FilterState scheme;
-    if (!openScheme(context, options[QStringLiteral("--filter")], scheme))
-        return kExitFailed;
+    std::vector<filter::FilterState> schemes;
     store::DrawStore store;
-    if (!openStore(context, store))
+    if (!openSchemesAndStore(context, {options[QStringLiteral("--filter")]}, schemes, store))
         return kExitFailed;
+    const filter::FilterState& scheme = schemes.front();
     int exit = kExitOk;
     const auto targets = targetsOf(context, options, store, &exit);
     if (!targets)
@@ -241,12 +240,9 @@ int runCompareCommand(CliContext& context) {
     const auto prize = prizeOf(context, options);
     if (!prize)
         return kExitUsage;
-    std::vector<filter::FilterState> schemes(static_cast<std::size_t>(files.size()));
-    for (qsizetype k = 0; k < files.size(); ++k)
-        if (!openScheme(context, files[k], schemes[static_cast<std::size_t>(k)]))
-            return kExitFailed;
+    std::vector<filter::FilterState> schemes;
     store::DrawStore store;
-    if (!openStore(context, store))
+    if (!openSchemesAndStore(context, files, schemes, store))
         return kExitFailed;
     int exit = kExitOk;
     const auto targets = targetsOf(context, options, store, &exit);

@@ -173,12 +173,11 @@ int runTuneCommand(CliContext& context) {
     tuning.budget = *budget;
     tuning.seed = static_cast<unsigned>(*seed);
 
-    filter::FilterState scheme;
-    if (!openScheme(context, options[QStringLiteral("--filter")], scheme))
-        return kExitFailed;
+    std::vector<filter::FilterState> schemes;
     store::DrawStore store;
-    if (!openStore(context, store))
+    if (!openSchemesAndStore(context, {options[QStringLiteral("--filter")]}, schemes, store))
         return kExitFailed;
+    const filter::FilterState& scheme = schemes.front();
     const auto& stored = store.newestFirst();
     const auto heldOut = numberOption(
         context.err, options, QStringLiteral("--test-draws"), lab::kDefaultHeldOutDraws,
