@@ -1,3 +1,4 @@
+#include "chart_fixture.h"
 #include "gui/chart/chart_view.h"
 
 #include <QAbstractAxis>
@@ -14,6 +15,7 @@
 #include <set>
 
 using namespace pentad;
+using fixture::placeOf;
 using pentad::gui::ChartView;
 
 namespace {
@@ -122,11 +124,6 @@ class PaintCount : public QObject {
   private:
     int paints_ = 0;
 };
-
-QPoint placeOf(ChartView& view, QPointF value) {
-    const QPointF inChart = view.chart()->mapToPosition(value);
-    return view.mapFromScene(view.chart()->mapToScene(inChart));
-}
 
 } // namespace
 
@@ -250,6 +247,20 @@ class TestChartView : public QObject {
         QCOMPARE(painted({3 - 0.1 - 0.3, 3.5}), 0x0000FFu);
         QCOMPARE(painted({4 - 0.1 - 0.3, 3.5}), 0xFF0000u);
         QCOMPARE(painted({4 + 0.15, 2}), 0x008000u);
+    }
+
+    void aPointsOwnTipIsWhatTheMouseShows() {
+        chart::Chart c = bars();
+        c.series[1].points[3].tip = QStringLiteral("跨度 3\n出现次数：4\n理论次数：5.00");
+        ChartView view(QStringLiteral("ChartTJ"), nullptr);
+        view.resize(700, 400);
+        view.show();
+        view.display(c);
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCOMPARE(view.hoverTextAt(placeOf(view, {2.5, 3.5})), c.series[1].points[3].tip);
+        QCOMPARE(view.hoverTextAt(placeOf(view, {3.5, 3.5})), QStringLiteral("4：5"));
+        QTest::mouseMove(view.viewport(), placeOf(view, {2.5, 3.5}));
+        QTRY_COMPARE(QToolTip::text(), c.series[1].points[3].tip);
     }
 
     // A redraw leaves nothing of what it removed on the screen: after a page turn, a zoom or

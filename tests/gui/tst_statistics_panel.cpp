@@ -1,6 +1,8 @@
+#include "chart_fixture.h"
 #include "draws_fixture.h"
 #include "gui/analysis/statistics_panel.h"
 #include "gui/app/tfrm_main.h"
+#include "gui/chart/chart_series.h"
 #include "gui/chart/chart_view.h"
 #include "gui/widgets/prompt.h"
 #include "gui_fixture.h"
@@ -13,10 +15,23 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolTip>
+
+#include <algorithm>
 
 using namespace pentad;
 using namespace pentad::gui;
 using fixture::find;
+using fixture::placeOf;
+
+namespace {
+
+const chart::Point& pointAt(const chart::Series& series, double x) {
+    return *std::find_if(series.points.begin(), series.points.end(),
+                         [x](const chart::Point& p) { return p.x == x; });
+}
+
+} // namespace
 
 class TestStatisticsPanel : public QObject {
     Q_OBJECT
@@ -82,6 +97,47 @@ class TestStatisticsPanel : public QObject {
             QCOMPARE(point.y, 0.0);
         h.panel->buildView(46);
         QCOMPARE(find<QTableView>(*h.panel, "gdXSXK")->model()->rowCount(), 10);
+    }
+
+    // The mouse over a bar, or over the expected line, names the value, how often it occurred
+    // and how often it should have (120 draws).
+    void theMouseTellsValueCountAndExpectation_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("chart");
+        QTest::addColumn<double>("place");
+        QTest::addColumn<bool>("onTheLine");
+        QTest::addColumn<QString>("tip"); // %1 the count
+        QTest::newRow("a sum's bar")
+            << 34 << "ChartTJ" << 22.0 << false << "和值 22\n出现次数：%1\n理论次数：7.20";
+        QTest::newRow("a digit's bar")
+            << 40 << "ChartTJS1" << 13.0 << false << "千位 3\n出现次数：%1\n理论次数：12.00";
+        QTest::newRow("the expected line")
+            << 40 << "ChartTJS1" << 13.0 << true << "千位 3\n出现次数：%1\n理论次数：12.00";
+    }
+    void theMouseTellsValueCountAndExpectation() {
+        QFETCH(int, code);
+        QFETCH(QString, chart);
+        QFETCH(double, place);
+        QFETCH(bool, onTheLine);
+        QFETCH(QString, tip);
+        fixture::PanelHarness<StatisticsPanel> h(home_.path());
+        h.panel->resize(1000, 600);
+        h.panel->show();
+        h.panel->buildView(code);
+        auto* view = find<ChartView>(*h.panel, chart);
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        const chart::Point& actual = pointAt(view->shown().series[1], place);
+        const chart::Point& expected = pointAt(view->shown().series[0], place);
+        const QString text = tip.arg(actual.y);
+        // On the line at its point; on a bar low down at its left, beside the expected bar.
+        const QPointF at =
+            onTheLine
+                ? QPointF(place, expected.y)
+                : QPointF(gui::barSpan(view->shown().series[1], actual).left + 0.05, actual.y / 2);
+        QVERIFY(actual.y > 0);
+        QCOMPARE(view->hoverTextAt(placeOf(*view, at)), text);
+        QTest::mouseMove(view->viewport(), placeOf(*view, at));
+        QTRY_COMPARE(QToolTip::text(), text);
     }
 
     void showsTheRelationTableOfThePair() {

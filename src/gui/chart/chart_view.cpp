@@ -204,6 +204,8 @@ QString ChartView::hoverTextAt(QPoint at) const {
 }
 
 QString ChartView::hoverText(const chart::Series& series, const chart::Point& point) const {
+    if (!point.tip.isEmpty())
+        return point.tip;
     if (!chart_.bottom.valueScale) {
         const QString label = point.label.isEmpty() ? placeLabel(point.x) : point.label;
         return label + QStringLiteral("：") + valueText(point.y);

@@ -15,7 +15,8 @@ namespace pentad::gui {
 // value axis, the places' labels under the bottom axis (or a second value scale, when the
 // chart asks for one), the axes' titles, a title, a white background and no legend of its own
 // (the panels show theirs). A paged chart shows one page at a time; the mouse over a point or
-// bar shows its label and value (on a value scale: its label and both values).
+// bar shows the point's own tip, else its label and value (on a value scale: its label and
+// both values).
 class ChartView : public QChartView {
     Q_OBJECT
   public:
@@ -29,8 +30,8 @@ class ChartView : public QChartView {
     int page() const { return page_; }
     void showPage(int page);
 
-    // What the mouse at `at` (view coordinates) shows: "label：value" of the point or bar
-    // under it, or nothing.
+    // What the mouse at `at` (view coordinates) shows: the tip of the point or bar under it,
+    // else its "label：value", or nothing.
     QString hoverTextAt(QPoint at) const;
     // The labels written under the bottom axis now.
     QStringList bottomLabels() const;
