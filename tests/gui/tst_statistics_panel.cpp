@@ -26,6 +26,16 @@ using fixture::placeOf;
 
 namespace {
 
+// A store of `count` draws, 350 to a year from 2004, their numbers spread over all five-digit
+// numbers as the real history's are: sums pile up in the middle as they do over the years.
+bool storeOfYears(const QString& file, int count) {
+    store::DrawStore store;
+    std::vector<store::Draw> draws;
+    for (int i = 0; i < count; ++i)
+        draws.push_back(store::makeDraw((2004 + i / 350) * 1000 + i % 350 + 1, i * 7919 % 100000));
+    return store.open(file, nullptr) && store.insert(draws, nullptr);
+}
+
 const chart::Point& pointAt(const chart::Series& series, double x) {
     return *std::find_if(series.points.begin(), series.points.end(),
                          [x](const chart::Point& p) { return p.x == x; });
@@ -37,6 +47,7 @@ class TestStatisticsPanel : public QObject {
     Q_OBJECT
 
     QTemporaryDir home_;
+    QTemporaryDir years_; // twenty years of draws
 
     static QRgb colourOf(QWidget* box) { return box->palette().color(QPalette::Window).rgb(); }
 
@@ -44,6 +55,7 @@ class TestStatisticsPanel : public QObject {
     void initTestCase() {
         Prompt::script::enable();
         QVERIFY(storeOfDraws(app::DataPaths(home_.path()).drawsFile, 120));
+        QVERIFY(storeOfYears(app::DataPaths(years_.path()).drawsFile, 7000));
     }
 
     void opensOnTheSingleDigitsAndSwitchesKinds() {
@@ -138,6 +150,44 @@ class TestStatisticsPanel : public QObject {
         QCOMPARE(view->hoverTextAt(placeOf(*view, at)), text);
         QTest::mouseMove(view->viewport(), placeOf(*view, at));
         QTRY_COMPARE(QToolTip::text(), text);
+    }
+
+    // Over twenty years of draws the counts run to three figures and the bars stand close: the
+    // marks written over them cover no bar, no expected line and no other mark, and the highest
+    // bar keeps its own.
+    void valueMarksStandClearAtTheWindowSizes_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("chart");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("和值分布图, smallest window") << 34 << "ChartTJ" << QSize(800, 572);
+        QTest::newRow("和值分布图, 1280 × 800") << 34 << "ChartTJ" << QSize(1280, 800);
+        QTest::newRow("单选号码分布, smallest window") << 40 << "ChartTJS1" << QSize(800, 572);
+        QTest::newRow("大中小类型分布, smallest window") << 43 << "ChartTJ" << QSize(800, 572);
+    }
+    void valueMarksStandClearAtTheWindowSizes() {
+        QFETCH(int, code);
+        QFETCH(QString, chart);
+        QFETCH(QSize, size);
+        TfrmMain window{app::DataPaths(years_.path())};
+        window.resize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.showPanel(app::PanelCode::GraphData);
+        Panel& panel = window.panel(app::PanelCode::GraphData);
+        static_cast<StatisticsPanel&>(panel).buildView(code);
+        auto* view = find<ChartView>(panel, chart);
+        QCoreApplication::processEvents();
+        QCOMPARE(fixture::markOverlaps(*view), QString());
+        const auto& bars = view->shown().series[1].points;
+        const auto highest = std::max_element(
+            bars.begin(), bars.end(),
+            [](const chart::Point& a, const chart::Point& b) { return a.y < b.y; });
+        const auto& marks = view->valueMarks();
+        QVERIFY(std::any_of(marks.begin(), marks.end(), [&](const gui::ValueMark& mark) {
+            return mark.text == gui::valueText(highest->y);
+        }));
+        // Where there is no room for every mark, at least every other one is written.
+        QVERIFY2(marks.size() * 2 >= bars.size(), qPrintable(QString::number(marks.size())));
     }
 
     void showsTheRelationTableOfThePair() {
