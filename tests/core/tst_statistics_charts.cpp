@@ -1,7 +1,10 @@
+#include "core/attributes/count_tables.h"
 #include "core/chart/statistics_charts.h"
 #include "draws_fixture.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 using namespace pentad;
 using namespace pentad::chart;
@@ -21,6 +24,15 @@ Chart chartOf(int code, const std::vector<store::Draw>& draws) {
 analysis::Table relationOf(const std::vector<store::Draw>& draws,
                            const std::vector<store::Draw>& history, const RelationPair& pair) {
     return std::get<analysis::Table>(buildStatisticsView(46, rangeOf(draws, history), pair));
+}
+
+// The expectation of a sum over 100 draws: its share of the five-digit numbers.
+double sumExpectation(int sum) {
+    return attr::countTable(attr::Counted::Sum)[std::size_t(sum)] * 100 / 100000.0;
+}
+
+double acExpectation(int ac, int draws) {
+    return attr::countTable(attr::Counted::AcValue)[std::size_t(ac)] * draws / 100000.0;
 }
 
 int countedPairs(const analysis::Table& table) {
@@ -118,6 +130,52 @@ class TestStatisticsCharts : public QObject {
         for (const Point& p : chart.series[1].points)
             actualTotal += p.y;
         QVERIFY(actualTotal >= 2); // every draw counted
+    }
+
+    // The mouse over a value's bars, or the expected line there, names the value, how often it
+    // occurred and how often it should have.
+    void eachValueTellsItsCountAndExpectation_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QString>("tip");
+        const QList<int> hundred(100, 12345);
+        QTest::newRow("sum 15") << 34 << hundred << 15
+                                << "和值 15\n出现次数：100\n理论次数：" +
+                                       QString::number(sumExpectation(15), 'f', 2);
+        QTest::newRow("sum 22") << 34 << hundred << 22 << "和值 22\n出现次数：0\n理论次数：6.00";
+        QTest::newRow("sum 0, a tiny expectation")
+            << 34 << hundred << 0 << "和值 0\n出现次数：0\n理论次数：0.001";
+        QTest::newRow("group digit")
+            << 41 << QList<int>{11223} << 2 << "号码 2\n出现次数：2\n理论次数：0.50";
+        QTest::newRow("position digit")
+            << 40 << QList<int>{12345} << 12 << "千位 2\n出现次数：1\n理论次数：0.10";
+        QTest::newRow("route by position")
+            << 38 << QList<int>{12345} << 1 << "万1路\n出现次数：1\n理论次数：0.30";
+        QTest::newRow("odd-even pattern")
+            << 36 << QList<int>{12345} << 21 << "奇偶奇偶奇\n出现次数：1\n理论次数：0.03";
+        QTest::newRow("AC value") << 45 << QList<int>{12345, 12345} << 4
+                                  << "AC值 4\n出现次数：2\n理论次数：" +
+                                         QString::number(acExpectation(4, 2), 'f', 2);
+    }
+    void eachValueTellsItsCountAndExpectation() {
+        QFETCH(int, code);
+        QFETCH(QList<int>, numbers);
+        QFETCH(int, place);
+        QFETCH(QString, tip);
+        const Chart chart = chartOf(code, newestFirst({numbers.begin(), numbers.end()}));
+        const auto at = [place](const Series& series) {
+            return *std::find_if(series.points.begin(), series.points.end(),
+                                 [place](const Point& p) { return p.x == place; });
+        };
+        QCOMPARE(at(chart.series[1]).tip, tip); // the actual bar
+        QCOMPARE(at(chart.series[0]).tip, tip); // the expected bar or the line's point there
+    }
+
+    void theExpectedLineTellsItsExpectationBeyondTheValues() {
+        const Chart chart = chartOf(41, newestFirst({11223}));
+        QCOMPARE(chart.series[0].points.front().tip, QStringLiteral("理论次数：0.50"));
+        QCOMPARE(chart.series[0].points.back().tip, QStringLiteral("理论次数：0.50"));
     }
 
     void positionStripShowsTheBarColours_data() {

@@ -1,3 +1,4 @@
+#include "chart_fixture.h"
 #include "gui/chart/chart_view.h"
 
 #include <QAbstractAxis>
@@ -14,7 +15,10 @@
 #include <set>
 
 using namespace pentad;
+using fixture::placeOf;
 using pentad::gui::ChartView;
+
+Q_DECLARE_METATYPE(pentad::chart::Chart)
 
 namespace {
 
@@ -56,6 +60,24 @@ chart::Chart bars() {
         expected.points.push_back({double(x), 5, QString::number(x)});
         actual.points.push_back({double(x), double(x + 1), QString::number(x),
                                  x % 2 ? std::optional<chart::Rgb>(0x0000FF) : std::nullopt});
+    }
+    c.series = {expected, actual};
+    return c;
+}
+
+// `count` bars of one height with their value marks beside a line without marks at `line`, as
+// the second statistics chart is.
+chart::Chart barsUnderALine(int count, double height, double line) {
+    chart::Chart c;
+    c.left = {0, 10, 0};
+    c.bottom = {-1, double(count), 0};
+    chart::Series expected{QStringLiteral("概率分析统计"), chart::SeriesKind::Line, 0xFF0000};
+    chart::Series actual{QStringLiteral("实际数据统计"), chart::SeriesKind::Bar, 0x008000};
+    actual.valueMarks = true;
+    actual.barWidth = 0.6;
+    for (int x = 0; x < count; ++x) {
+        expected.points.push_back({double(x), line});
+        actual.points.push_back({double(x), height, QString::number(x)});
     }
     c.series = {expected, actual};
     return c;
@@ -122,11 +144,6 @@ class PaintCount : public QObject {
   private:
     int paints_ = 0;
 };
-
-QPoint placeOf(ChartView& view, QPointF value) {
-    const QPointF inChart = view.chart()->mapToPosition(value);
-    return view.mapFromScene(view.chart()->mapToScene(inChart));
-}
 
 } // namespace
 
@@ -250,6 +267,62 @@ class TestChartView : public QObject {
         QCOMPARE(painted({3 - 0.1 - 0.3, 3.5}), 0x0000FFu);
         QCOMPARE(painted({4 - 0.1 - 0.3, 3.5}), 0xFF0000u);
         QCOMPARE(painted({4 + 0.15, 2}), 0x008000u);
+    }
+
+    void aPointsOwnTipIsWhatTheMouseShows() {
+        chart::Chart c = bars();
+        c.series[1].points[3].tip = QStringLiteral("跨度 3\n出现次数：4\n理论次数：5.00");
+        ChartView view(QStringLiteral("ChartTJ"), nullptr);
+        view.resize(700, 400);
+        view.show();
+        view.display(c);
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCOMPARE(view.hoverTextAt(placeOf(view, {2.5, 3.5})), c.series[1].points[3].tip);
+        QCOMPARE(view.hoverTextAt(placeOf(view, {3.5, 3.5})), QStringLiteral("4：5"));
+        QTest::mouseMove(view.viewport(), placeOf(view, {2.5, 3.5}));
+        QTRY_COMPARE(QToolTip::text(), c.series[1].points[3].tip);
+    }
+
+    // Value marks are written where they can be read: clear of the bars (a neighbour's too),
+    // of a line without marks and of each other; where there is no room for all, the higher
+    // bars and of equal ones the right keep theirs.
+    void valueMarksStandClear_data() {
+        QTest::addColumn<chart::Chart>("chart");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("marks");
+        QTest::newRow("rising bars, room for all") << bars() << QSize(700, 400) << 10;
+        QTest::newRow("rising bars, narrow") << bars() << QSize(160, 160) << -1;
+        QTest::newRow("level bars, narrow") << barsUnderALine(20, 2, 0.5) << QSize(200, 300) << -1;
+        QTest::newRow("a line just above the bars")
+            << barsUnderALine(5, 5, 5.2) << QSize(500, 300) << 5;
+    }
+    void valueMarksStandClear() {
+        QFETCH(chart::Chart, chart);
+        QFETCH(QSize, size);
+        QFETCH(int, marks);
+        ChartView view(QStringLiteral("ChartTJ"), nullptr);
+        view.resize(size);
+        view.show();
+        view.display(chart);
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCoreApplication::processEvents();
+        const auto& written = view.valueMarks();
+        QCOMPARE(fixture::markOverlaps(view), QString());
+        if (marks >= 0) {
+            QCOMPARE(int(written.size()), marks);
+            return;
+        }
+        // Crowded: some marks give way, the rightmost of the highest bars keeps its own.
+        const std::vector<chart::Point>& points = chart.series[1].points;
+        QVERIFY(!written.empty() && written.size() < points.size());
+        QVERIFY(std::any_of(written.begin(), written.end(), [&](const gui::ValueMark& mark) {
+            return mark.text == gui::valueText(points.back().y) &&
+                   mark.box.contains(QPointF(
+                       view.chart()
+                           ->mapToPosition({gui::barSpan(chart.series[1], points.back()).centre, 0})
+                           .x(),
+                       mark.box.center().y()));
+        }));
     }
 
     // A redraw leaves nothing of what it removed on the screen: after a page turn, a zoom or

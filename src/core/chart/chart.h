@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 // A chart as a plain value: what every chart builder returns and the one chart renderer,
@@ -18,10 +19,15 @@ enum class SeriesKind { Line, Bar };
 enum class Marker { None, SmallSquare, Square, Diamond, Triangle, DownTriangle };
 
 struct Point {
+    Point() = default;
+    Point(double x, double y, QString label = {}, std::optional<Rgb> colour = {}, QString tip = {})
+        : x(x), y(y), label(std::move(label)), colour(colour), tip(std::move(tip)) {}
+
     double x = 0;
     double y = 0;
     QString label;             // the bottom-axis label of this place (a period, a value)
     std::optional<Rgb> colour; // the point's own colour; absent: the series colour
+    QString tip;               // what the mouse over the point shows; empty: label and value
 };
 
 struct Series {

@@ -32,6 +32,20 @@ Series actualSeries(const StatisticsKind& kind) {
     return s;
 }
 
+// An expected count with two decimals; one too small for them with its first figures.
+QString expectedText(double expected) {
+    if (expected > 0 && expected < 0.005)
+        return QString::number(expected, 'g', 2);
+    return QString::number(expected, 'f', 2);
+}
+
+// What the mouse over a value's bars (or the expected line there) shows: the value, how often
+// it occurred and how often it should have.
+QString slotTip(const StatisticsSlot& slot) {
+    return slot.name + QStringLiteral("\n出现次数：") + QString::number(slot.actual) +
+           QStringLiteral("\n理论次数：") + expectedText(slot.expected);
+}
+
 // The legend's actual box: one colour, or for bars coloured by position a strip running from
 // 万 to 个 (its four boxes show 万, 千, 十 and 个).
 std::vector<Rgb> actualLegendColours(const StatisticsKind& kind) {
@@ -52,18 +66,22 @@ Chart statisticsChart(const StatisticsKind& kind, const std::vector<StatisticsSl
     Series actual = actualSeries(kind);
     double highest = 0;
     for (const StatisticsSlot& slot : slots) {
-        expected.points.push_back({slot.x, slot.expected, slot.expectedLabel, kind.expectedColour});
+        const QString tip = slotTip(slot);
+        expected.points.push_back(
+            {slot.x, slot.expected, slot.expectedLabel, kind.expectedColour, tip});
         const Rgb colour = slot.position < 0
                                ? kind.actualColour
                                : (*kind.positionColours)[static_cast<std::size_t>(slot.position)];
-        actual.points.push_back({slot.x, double(slot.actual), slot.actualLabel, colour});
+        actual.points.push_back({slot.x, double(slot.actual), slot.actualLabel, colour, tip});
         highest = std::max({highest, slot.expected, double(slot.actual)});
     }
     if (kind.lineChart && !slots.empty()) { // the line spans the whole axis
-        expected.points.insert(expected.points.begin(),
-                               {-1, slots.front().expected, {}, kind.expectedColour});
-        expected.points.push_back(
-            {double(slots.size()), slots.back().expected, {}, kind.expectedColour});
+        const auto end = [&kind](double x, double y) {
+            return Point{
+                x, y, {}, kind.expectedColour, QStringLiteral("理论次数：") + expectedText(y)};
+        };
+        expected.points.insert(expected.points.begin(), end(-1, slots.front().expected));
+        expected.points.push_back(end(double(slots.size()), slots.back().expected));
     }
     // A tenth above the highest bar or expectation leaves room for the value marks.
     chart.left = {0, std::max(1.0, highest * 1.1), 0};

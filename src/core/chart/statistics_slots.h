@@ -18,6 +18,7 @@ struct StatisticsSlot {
     QString expectedLabel;
     QString actualLabel;
     int position = -1; // the position (0 = 万) a per-position value counts, else -1
+    QString name;      // the value as the mouse names it: "和值 22", "万0路", "偶奇奇偶偶"
 };
 
 // The slots of a chart code 34-45 over the draws of a range, in axis order.

@@ -134,20 +134,4 @@ std::vector<QAbstractSeries*> makeQtSeries(const chart::Series& series) {
     return series.kind == chart::SeriesKind::Bar ? barAreas(series) : lineRuns(series);
 }
 
-QAbstractSeries* makeValueMarks(const chart::Series& series) {
-    if (!series.valueMarks || series.points.empty())
-        return nullptr;
-    auto* marks = new QLineSeries;
-    marks->setPen(Qt::NoPen);
-    for (const chart::Point& point : series.points)
-        marks->append(barSpan(series, point).centre, point.y);
-    marks->setPointLabelsFormat(QStringLiteral("@yPoint"));
-    marks->setPointLabelsColor(QColor(48, 48, 48));
-    QFont font = marks->pointLabelsFont();
-    font.setPointSize(7);
-    marks->setPointLabelsFont(font);
-    marks->setPointLabelsVisible(true);
-    return marks;
-}
-
 } // namespace pentad::gui

@@ -32,8 +32,5 @@ std::vector<std::size_t> drawOrder(const chart::Chart& chart);
 // point it ends at), each run with the markers of its colour; bars become one filled area per
 // colour.
 std::vector<QAbstractSeries*> makeQtSeries(const chart::Series& series);
-// The value marks of a series as a series of labels of their own (drawn above every shape),
-// or nothing when the series shows none.
-QAbstractSeries* makeValueMarks(const chart::Series& series);
 
 } // namespace pentad::gui

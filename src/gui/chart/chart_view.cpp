@@ -1,6 +1,7 @@
 #include "gui/chart/chart_view.h"
 
 #include "gui/chart/chart_series.h"
+#include "gui/chart/value_marks_item.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -35,20 +36,16 @@ void setValueRange(QValueAxis* axis, double min, double max) {
     }
 }
 
-QString valueText(double y) {
-    return QString::number(y, 'g', 6);
-}
-
 } // namespace
 
 ChartView::ChartView(const QString& objectName, QWidget* parent)
     : QChartView(new QChart, parent), qchart_(chart()), left_(new QValueAxis),
-      bottom_(new QCategoryAxis), bottomValues_(new QValueAxis) {
+      bottom_(new QCategoryAxis), bottomValues_(new QValueAxis),
+      marks_(new ValueMarksItem(qchart_)) {
     setObjectName(objectName);
     setRenderHint(QPainter::Antialiasing);
     setMouseTracking(true);
-    // Every repaint covers the whole view: value marks write their labels outside the shape
-    // of their series, so a repaint of only what changed would leave pieces of removed labels.
+    // Every repaint covers the whole view, so no piece of a removed value mark or label stays.
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     setBackgroundBrush(Qt::white);
     qchart_->setBackgroundBrush(Qt::white);
@@ -74,8 +71,11 @@ ChartView::ChartView(const QString& objectName, QWidget* parent)
     qchart_->addAxis(left_, Qt::AlignLeft);
     qchart_->addAxis(bottom_, Qt::AlignBottom);
     qchart_->addAxis(bottomValues_, Qt::AlignBottom);
-    // The labels under the bottom axis thin out as the plot narrows.
-    connect(qchart_, &QChart::plotAreaChanged, this, [this] { labelBottomAxis(); });
+    // The labels under the bottom axis and the value marks thin out as the plot narrows.
+    connect(qchart_, &QChart::plotAreaChanged, this, [this] {
+        labelBottomAxis();
+        layOutValueMarks();
+    });
 }
 
 void ChartView::display(chart::Chart chart) {
@@ -96,11 +96,13 @@ void ChartView::display(chart::Chart chart) {
 void ChartView::showPage(int page) {
     page_ = std::clamp(page, 1, std::max(1, pageCount()));
     const AxisRange range = pageRange(chart_, places_, page_);
-    drawSeries(seriesWithin(chart_, range));
+    shownSeries_ = seriesWithin(chart_, range);
+    drawSeries(shownSeries_);
     bottom_->setRange(range.min, range.max);
     bottomValues_->setRange(range.min, range.max);
     labelStep_ = 0;
     labelBottomAxis();
+    layOutValueMarks();
 }
 
 // Only the points of the page in front are handed to the chart, so a page turn costs the
@@ -112,13 +114,20 @@ void ChartView::drawSeries(const std::vector<chart::Series>& series) {
         made->attachAxis(left_);
         made->attachAxis(bottomAxis());
     };
-    const std::vector<std::size_t> order = drawOrder(chart_);
-    for (std::size_t index : order)
+    for (std::size_t index : drawOrder(chart_))
         for (QAbstractSeries* made : makeQtSeries(series[index]))
             add(made);
-    for (std::size_t index : order)
-        if (QAbstractSeries* marks = makeValueMarks(series[index]))
-            add(marks);
+}
+
+void ChartView::layOutValueMarks() {
+    // Both bottom axes span the page in front.
+    const PlotScale scale{qchart_->plotArea(), bottom_->min(), bottom_->max(), left_->min(),
+                          left_->max()};
+    marks_->setMarks(gui::layOutValueMarks(shownSeries_, scale, QFontMetricsF(marks_->font())));
+}
+
+const std::vector<ValueMark>& ChartView::valueMarks() const {
+    return marks_->marks();
 }
 
 QAbstractAxis* ChartView::bottomAxis() const {
@@ -204,6 +213,8 @@ QString ChartView::hoverTextAt(QPoint at) const {
 }
 
 QString ChartView::hoverText(const chart::Series& series, const chart::Point& point) const {
+    if (!point.tip.isEmpty())
+        return point.tip;
     if (!chart_.bottom.valueScale) {
         const QString label = point.label.isEmpty() ? placeLabel(point.x) : point.label;
         return label + QStringLiteral("：") + valueText(point.y);

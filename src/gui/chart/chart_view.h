@@ -2,6 +2,7 @@
 
 #include "core/chart/chart.h"
 #include "gui/chart/chart_axes.h"
+#include "gui/chart/value_marks.h"
 
 #include <QChartView>
 
@@ -11,11 +12,14 @@ class QValueAxis;
 
 namespace pentad::gui {
 
-// Shows any chart value: its series with their colours, markers and value marks, the fixed
-// value axis, the places' labels under the bottom axis (or a second value scale, when the
-// chart asks for one), the axes' titles, a title, a white background and no legend of its own
-// (the panels show theirs). A paged chart shows one page at a time; the mouse over a point or
-// bar shows its label and value (on a value scale: its label and both values).
+class ValueMarksItem;
+
+// Shows any chart value: its series with their colours and markers, their value marks above
+// every shape (placed and thinned by layOutValueMarks), the fixed value axis, the places'
+// labels under the bottom axis (or a second value scale, when the chart asks for one), the
+// axes' titles, a title, a white background and no legend of its own (the panels show
+// theirs). A paged chart shows one page at a time; the mouse over a point or bar shows the
+// point's own tip, else its label and value (on a value scale: its label and both values).
 class ChartView : public QChartView {
     Q_OBJECT
   public:
@@ -29,11 +33,13 @@ class ChartView : public QChartView {
     int page() const { return page_; }
     void showPage(int page);
 
-    // What the mouse at `at` (view coordinates) shows: "label：value" of the point or bar
-    // under it, or nothing.
+    // What the mouse at `at` (view coordinates) shows: the tip of the point or bar under it,
+    // else its "label：value", or nothing.
     QString hoverTextAt(QPoint at) const;
     // The labels written under the bottom axis now.
     QStringList bottomLabels() const;
+    // The value marks written now, in the chart's coordinates.
+    const std::vector<ValueMark>& valueMarks() const;
 
   protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -44,13 +50,16 @@ class ChartView : public QChartView {
     QAbstractAxis* bottomAxis() const;
     QString hoverText(const chart::Series& series, const chart::Point& point) const;
     void labelBottomAxis();
+    void layOutValueMarks();
     QString placeLabel(double x) const;
 
     QChart* qchart_;
     QValueAxis* left_;
     QCategoryAxis* bottom_;
     QValueAxis* bottomValues_;
+    ValueMarksItem* marks_;
     chart::Chart chart_;
+    std::vector<chart::Series> shownSeries_; // the points of the page in front
     std::vector<Place> places_;
     int page_ = 1;
     int labelStep_ = 0;
