@@ -96,27 +96,39 @@ class TestCliTune : public QObject {
         QCOMPARE(training, QStringList({"2013021", "2013060"}));
         QCOMPARE(heldOut, QStringList({"2013061", "2013080"}));
 
-        int rows = 0;
-        for (int i = 2; i < lines.size() && !lines[i].isEmpty(); ++i, ++rows) {
-            const QStringList row = csvFields(lines[i]);
-            const QString file = QDir(variants).filePath(row[0] + ".sfl");
-            // The row against the scheme itself: the second line of the comparison.
-            const auto compared = [&](const QStringList& span) {
-                const CliRun c = cli({"compare", "--filter", QDir(variants).filePath("原方案.sfl"),
-                                      "--filter", file, "--from", span[0], "--to", span[1]});
-                return csvFields(c.out.split('\n')[2]);
-            };
-            const QStringList train = compared(training);
-            QCOMPARE(row[3], train[3]); // 中奖率
-            QCOMPARE(row[4], train[4]); // 平均注数
-            const QStringList held = compared(heldOut);
-            QCOMPARE(row[5], held[3]);
-            QCOMPARE(row[6], held[4]);
-            QCOMPARE(row[7], held[9]);  // 随机期望
-            QCOMPARE(row[8], held[10]); // 倍率
-            QCOMPARE(row[9], held[11]); // 显著性
+        QList<QStringList> rows;
+        for (int i = 2; i < lines.size() && !lines[i].isEmpty(); ++i)
+            rows << csvFields(lines[i]);
+        QVERIFY(rows.size() >= 2);
+        // The rows' schemes compared over a span, eight at a time: per row its line.
+        const auto compared = [&](const QStringList& span) {
+            QList<QStringList> lines;
+            for (qsizetype first = 0; first < rows.size(); first += 8) {
+                QStringList args{"compare", "--from", span[0], "--to", span[1]};
+                const QList<QStringList> chunk = rows.mid(first, 8);
+                for (const QStringList& row : chunk)
+                    args << "--filter" << QDir(variants).filePath(row[0] + ".sfl");
+                if (chunk.size() == 1) // a comparison holds two schemes at least
+                    args << "--filter" << QDir(variants).filePath("原方案.sfl");
+                const QStringList out = cli(args).out.split('\n');
+                for (qsizetype k = 0; k < chunk.size(); ++k)
+                    lines << csvFields(out[k + 1]);
+            }
+            return lines;
+        };
+        const QList<QStringList> train = compared(training);
+        const QList<QStringList> held = compared(heldOut);
+        QCOMPARE(train.size(), rows.size());
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const QStringList& row = rows[i];
+            QCOMPARE(row[3], train[i][3]); // 中奖率
+            QCOMPARE(row[4], train[i][4]); // 平均注数
+            QCOMPARE(row[5], held[i][3]);
+            QCOMPARE(row[6], held[i][4]);
+            QCOMPARE(row[7], held[i][9]);  // 随机期望
+            QCOMPARE(row[8], held[i][10]); // 倍率
+            QCOMPARE(row[9], held[i][11]); // 显著性
         }
-        QVERIFY(rows >= 2);
         const QString bestRow = run.out.section(QStringLiteral("最佳,"), 1).section('\n', 0, 0);
         QFile written(best);
         QFile row(QDir(variants).filePath(bestRow + ".sfl"));
