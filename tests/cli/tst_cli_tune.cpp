@@ -85,7 +85,7 @@ class TestCliTune : public QObject {
         const QString variants = home_.filePath("variants");
         const QString best = home_.filePath("best.sfl");
         const CliRun run = cli({"tune", "--filter", scheme_, "--train-draws", "40", "--test-draws",
-                                "20", "--budget", "120", "--knobs", "tolerance,vote,values:和值",
+                                "20", "--budget", "40", "--knobs", "tolerance,vote,values:和值",
                                 "--variants", variants, "--out", best});
         QCOMPARE(run.exitCode, 0);
         const QStringList lines = run.out.split('\n');
@@ -119,8 +119,14 @@ class TestCliTune : public QObject {
         const QList<QStringList> train = compared(training);
         const QList<QStringList> held = compared(heldOut);
         QCOMPARE(train.size(), rows.size());
+        const int target =
+            run.out.section(QStringLiteral("训练中奖至少 "), 1).section(' ', 0, 0).toInt();
+        QVERIFY(target > 0);
         for (qsizetype i = 0; i < rows.size(); ++i) {
             const QStringList& row = rows[i];
+            // 达到目标 only where the backtest's training hits reach the target.
+            QCOMPARE(row[2],
+                     train[i][2].toInt() >= target ? QStringLiteral("是") : QStringLiteral("否"));
             QCOMPARE(row[3], train[i][3]); // 中奖率
             QCOMPARE(row[4], train[i][4]); // 平均注数
             QCOMPARE(row[5], held[i][3]);
