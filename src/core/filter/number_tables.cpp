@@ -381,6 +381,24 @@ NumberSet columnSet(Column c, const ValueSet& allowed) {
     return columnSet(c, accepted);
 }
 
+NumberSet columnSetWithout(Column c, std::span<const std::uint16_t> values) {
+    // The numbers of a few values are taken out one by one; many go through the shapes.
+    std::size_t numbers = 0;
+    for (std::uint16_t v : values)
+        numbers += numbersWithValue(c, v).size();
+    if (numbers < perColumn<Shapes, shapesOf>(c).values.size() + kHundreds) {
+        NumberSet set = NumberSet::all();
+        for (std::uint16_t v : values)
+            for (std::int32_t n : numbersWithValue(c, v))
+                set.erase(n);
+        return set;
+    }
+    std::vector<std::uint8_t> unmarked(static_cast<std::size_t>(distinctValues(c).back()) + 1, 1);
+    for (std::uint16_t v : values)
+        unmarked[v] = 0;
+    return columnSet(c, unmarked);
+}
+
 std::span<const std::int32_t> numbersWithValue(Column c, int value) {
     const ValueIndex& index = perColumn<ValueIndex, valueIndexOf>(c);
     if (value < 0 || static_cast<std::size_t>(value) + 1 >= index.start.size())

@@ -277,6 +277,9 @@ NumberSet columnSet(Column c, std::span<const std::uint8_t> accepted);
 // The numbers whose column value is in the set.
 NumberSet columnSet(Column c, const ValueSet& allowed);
 
+// The numbers whose column value is none of `values` (a value may come more than once).
+NumberSet columnSetWithout(Column c, std::span<const std::uint16_t> values);
+
 // The numbers of each column value: numbersWithValue(c, v) lists them ascending.
 std::span<const std::int32_t> numbersWithValue(Column c, int value);
 
