@@ -228,8 +228,7 @@ int Hundred::count() const {
 }
 
 NumberSet NumberSet::all() {
-    NumberSet set;
-    std::fill(set.hundreds_.begin(), set.hundreds_.end(), kAllEndings);
+    NumberSet set(kAllEndings);
     return set;
 }
 

@@ -125,14 +125,17 @@ NumberSet entrySet(Positional measure, int divisor, const Entry& e) {
 // of hundreds, never per number.
 Fill allEntries(QStringView text,
                 const std::function<std::optional<NumberSet>(QStringView)>& setOf) {
-    auto all = std::make_shared<NumberSet>(NumberSet::all());
+    std::optional<NumberSet> all;
     for (QStringView entry : distinctEntries(text))
-        if (const std::optional<NumberSet> set = setOf(entry)) {
-            *all &= *set;
+        if (std::optional<NumberSet> set = setOf(entry)) {
+            if (all)
+                *all &= *set;
+            else
+                all = std::move(set);
             if (all->empty())
                 break;
         }
-    return SharedSet(std::move(all));
+    return all ? std::move(*all) : NumberSet::all();
 }
 
 int familyClass(attr::PatternFamily family, int d) {
