@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <span>
 
 // The counters of the filter run's vote, shared by the run and by the counts of a scheme
 // with one unit switched off.
@@ -34,6 +35,38 @@ class FailureCounts {
             if (!carry.any() && (units >> (k + 1)) == 0)
                 break;
         }
+    }
+
+    // For each check c, adds units[c] to the count of every number of `among` (of the block's
+    // hundred h) that the check's bits of the block, pass[c], leave out. Answers the numbers
+    // whose count went past what the planes hold (never when `most` was the sum of all
+    // units); their counts are left wrong, for the caller to drop them.
+    Hundred addFailures(int h, Hundred among, std::span<const Hundred* const> pass,
+                        std::span<const int> units) {
+        Hundred past;
+        for (std::size_t c = 0; c < pass.size(); ++c) {
+            const Hundred fails = among.without(pass[c][h]);
+            if (!fails.any())
+                continue;
+            if (units[c] >> planes_ != 0) {
+                past |= fails;
+                continue;
+            }
+            // Each bit k of the units adds the failures at plane k, carrying upwards.
+            for (int k = 0; units[c] >> k != 0; ++k) {
+                if (((units[c] >> k) & 1) == 0)
+                    continue;
+                Hundred carry = fails;
+                for (int j = k; j < planes_ && carry.any(); ++j) {
+                    Hundred& plane = planes_of(j)[static_cast<std::size_t>(h)];
+                    const Hundred both = plane & carry;
+                    plane = plane ^ carry;
+                    carry = both;
+                }
+                past |= carry;
+            }
+        }
+        return past;
     }
 
     int at(int h, int ending) const {
