@@ -95,12 +95,17 @@ class VotedLists {
     }
 
     std::vector<FilterResult> results() const {
-        std::vector<FilterResult> all;
+        std::size_t total = 0;
+        for (const auto& level : levels_)
+            for (const HundredBits& bits : level)
+                total += static_cast<std::size_t>(bits.at.count());
+        std::vector<FilterResult> all(total);
+        FilterResult* out = all.data();
         for (std::size_t k = 0; k < levels_.size(); ++k) {
             const int failures = vote_.low + static_cast<int>(k);
             for (const HundredBits& bits : levels_[k])
-                forEachNumber(bits.hundred, bits.at, [&all, failures](int n) {
-                    all.push_back({n, failures});
+                forEachNumber(bits.hundred, bits.at, [&out, failures](int n) {
+                    *out++ = {n, failures};
                 });
         }
         return all;

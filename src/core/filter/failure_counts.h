@@ -52,19 +52,13 @@ class FailureCounts {
                 past |= fails;
                 continue;
             }
-            // Each bit k of the units adds the failures at plane k, carrying upwards.
-            for (int k = 0; units[c] >> k != 0; ++k) {
-                if (((units[c] >> k) & 1) == 0)
-                    continue;
-                Hundred carry = fails;
-                for (int j = k; j < planes_ && carry.any(); ++j) {
-                    Hundred& plane = planes_of(j)[static_cast<std::size_t>(h)];
-                    const Hundred both = plane & carry;
-                    plane = plane ^ carry;
-                    carry = both;
-                }
-                past |= carry;
-            }
+            // Each bit k of the units adds the failures at plane k.
+            if (units[c] == 1)
+                past |= carryUp(h, 0, fails);
+            else
+                for (int k = 0; units[c] >> k != 0; ++k)
+                    if ((units[c] >> k) & 1)
+                        past |= carryUp(h, k, fails);
         }
         return past;
     }
@@ -92,6 +86,18 @@ class FailureCounts {
     }
 
   private:
+    // Adds one at plane k to the counts of the numbers of `carry` (of the block's hundred h);
+    // answers those that carry out of the top plane.
+    Hundred carryUp(int h, int k, Hundred carry) {
+        for (; k < planes_ && carry.any(); ++k) {
+            Hundred& plane = planes_of(k)[static_cast<std::size_t>(h)];
+            const Hundred both = plane & carry;
+            plane = plane ^ carry;
+            carry = both;
+        }
+        return carry;
+    }
+
     template <class F> void split(int h, Hundred among, int k, int count, F& f) const {
         if (!among.any())
             return;
