@@ -278,7 +278,11 @@ template <class Accept> NumberSet additiveSet(const DigitTerms& terms, Accept ac
             }
             groups[static_cast<std::size_t>(g)].endings.set(d * 10 + e);
         }
-    // The ten hundreds of each sum of 万千, made when the sum first comes.
+    // The endings of each sum of 万千百 and the ten hundreds of each sum of 万千, made when
+    // the sum first comes.
+    std::vector<Hundred> endings;
+    std::array<std::int16_t, kMaxAdditive + 1> endingsOf;
+    endingsOf.fill(-1);
     std::vector<HundredBlock> rows;
     std::array<std::int16_t, kMaxAdditive + 1> rowOf;
     rowOf.fill(-1);
@@ -288,11 +292,20 @@ template <class Accept> NumberSet additiveSet(const DigitTerms& terms, Accept ac
             const int front = term(0, a) + term(1, b);
             std::int16_t& r = rowOf[static_cast<std::size_t>(front)];
             if (r < 0) {
-                HundredBlock row{};
-                for (int c = 0; c < 10; ++c)
-                    for (const Group& g : groups)
-                        if (accept(front + term(2, c) + g.add))
-                            row[static_cast<std::size_t>(c)] |= g.endings;
+                HundredBlock row;
+                for (int c = 0; c < 10; ++c) {
+                    const int sum = front + term(2, c);
+                    std::int16_t& e = endingsOf[static_cast<std::size_t>(sum)];
+                    if (e < 0) {
+                        Hundred kept;
+                        for (const Group& g : groups)
+                            if (accept(sum + g.add))
+                                kept |= g.endings;
+                        e = static_cast<std::int16_t>(endings.size());
+                        endings.push_back(kept);
+                    }
+                    row[static_cast<std::size_t>(c)] = endings[static_cast<std::size_t>(e)];
+                }
                 r = static_cast<std::int16_t>(rows.size());
                 rows.push_back(row);
             }
