@@ -37,9 +37,15 @@ std::optional<std::pair<QStringView, QStringView>> headAndValues(QStringView ent
 
 ValueSet parseValueList(QStringView text, ValueForm form) {
     ValueSet set;
-    for (QStringView token : text.split(u','))
-        if (const auto value = tokenValue(token, form))
+    // Token by token between the commas, without a list of them.
+    for (qsizetype from = 0; from <= text.size();) {
+        qsizetype comma = text.indexOf(u',', from);
+        if (comma < 0)
+            comma = text.size();
+        if (const auto value = tokenValue(text.sliced(from, comma - from), form))
             set.add(*value);
+        from = comma + 1;
+    }
     return set;
 }
 
