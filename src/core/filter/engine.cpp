@@ -138,10 +138,12 @@ NumberSet padSet(const std::array<QString, 5>& pads) {
             if (attr::inMask(masks[3], d) && attr::inMask(masks[4], e))
                 endings.set(d * 10 + e);
     NumberSet set;
-    for (int h = 0; h < kHundreds; ++h)
-        if (attr::inMask(masks[0], h / 100) && attr::inMask(masks[1], h / 10 % 10) &&
-            attr::inMask(masks[2], h % 10))
-            set.hundred(h) = endings;
+    for (int a = 0; a < 10; ++a)
+        for (int b = 0; b < 10; ++b)
+            for (int c = 0; c < 10; ++c)
+                if (attr::inMask(masks[0], a) && attr::inMask(masks[1], b) &&
+                    attr::inMask(masks[2], c))
+                    set.hundred(a * 100 + b * 10 + c) = endings;
     return set;
 }
 

@@ -4,6 +4,7 @@
 #include "core/attributes/number_attributes.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -293,20 +294,23 @@ namespace {
 // The hundreds of a column grouped by their hundred values: hundreds of one shape have the
 // same value at every ending, so they pass or fail a value test alike. A shape is kept as its
 // few distinct values, each with the endings that have it, so a test costs a look-up per
-// distinct value rather than per ending.
+// distinct value rather than per ending. The blocks are grouped likewise by the shapes of
+// their ten hundreds, so a set is laid down a block at a time.
 struct Shapes {
     struct ValueEndings {
         std::uint16_t value;
         Hundred endings;
     };
-    std::vector<std::uint16_t> shapeOf; // per hundred
-    std::vector<std::uint32_t> start;   // per shape, and one past the last: its values
+    using Row = std::array<std::uint16_t, kHundredsPerBlock>; // the shapes of a block's hundreds
+    std::vector<std::uint32_t> start; // per shape, and one past the last: its values
     std::vector<ValueEndings> values;
+    std::vector<std::uint16_t> rowOf; // per block
+    std::vector<Row> rows;
 };
 
 Shapes shapesOf(Column c) {
     Shapes s;
-    s.shapeOf.resize(kHundreds);
+    std::vector<std::uint16_t> shapeOf(kHundreds);
     s.start.push_back(0);
     const std::uint16_t* values = column(c).data();
     std::unordered_map<std::string, std::uint16_t> index;
@@ -330,7 +334,17 @@ Shapes shapesOf(Column c) {
             }
             s.start.push_back(static_cast<std::uint32_t>(s.values.size()));
         }
-        s.shapeOf[static_cast<std::size_t>(h)] = it->second;
+        shapeOf[static_cast<std::size_t>(h)] = it->second;
+    }
+    std::map<Shapes::Row, std::uint16_t> rowIndex;
+    for (int b = 0; b < kBlocks; ++b) {
+        Shapes::Row row;
+        std::copy_n(shapeOf.begin() + b * kHundredsPerBlock, kHundredsPerBlock, row.begin());
+        const auto [it, added] =
+            rowIndex.try_emplace(row, static_cast<std::uint16_t>(s.rows.size()));
+        if (added)
+            s.rows.push_back(row);
+        s.rowOf.push_back(it->second);
     }
     return s;
 }
@@ -367,9 +381,18 @@ NumberSet columnSet(Column c, std::span<const std::uint8_t> accepted) {
             if (e.value < accepted.size() && accepted[e.value])
                 bits[shape] |= e.endings;
         }
+    std::vector<HundredBlock> rowBits;
+    rowBits.reserve(shapes.rows.size());
+    for (const Shapes::Row& row : shapes.rows) {
+        HundredBlock block;
+        for (std::size_t i = 0; i < kHundredsPerBlock; ++i)
+            block[i] = bits[row[i]];
+        rowBits.push_back(block);
+    }
     NumberSet set;
-    for (int h = 0; h < kHundreds; ++h)
-        set.hundred(h) = bits[shapes.shapeOf[static_cast<std::size_t>(h)]];
+    for (int b = 0; b < kBlocks; ++b)
+        std::copy_n(rowBits[shapes.rowOf[static_cast<std::size_t>(b)]].begin(), kHundredsPerBlock,
+                    set.block(b));
     return set;
 }
 

@@ -38,14 +38,13 @@ std::optional<std::pair<QStringView, QStringView>> headAndValues(QStringView ent
 ValueSet parseValueList(QStringView text, ValueForm form) {
     ValueSet set;
     // Token by token between the commas, without a list of them.
-    for (qsizetype from = 0; from <= text.size();) {
-        qsizetype comma = text.indexOf(u',', from);
-        if (comma < 0)
-            comma = text.size();
-        if (const auto value = tokenValue(text.sliced(from, comma - from), form))
-            set.add(*value);
-        from = comma + 1;
-    }
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i)
+        if (i == text.size() || text[i] == u',') {
+            if (const auto value = tokenValue(text.sliced(from, i - from), form))
+                set.add(*value);
+            from = i + 1;
+        }
     return set;
 }
 
