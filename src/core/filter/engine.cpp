@@ -80,6 +80,7 @@ class VotedLists {
         const Hundred all = survivors | kept;
         if (levels_.empty() || !all.any())
             return;
+        most_ += static_cast<std::size_t>(all.count());
         if (counts.none(h)) { // no survivor has a failure
             keep(0, hundred, all);
             return;
@@ -95,11 +96,7 @@ class VotedLists {
     }
 
     std::vector<FilterResult> results() const {
-        std::size_t total = 0;
-        for (const auto& level : levels_)
-            for (const HundredBits& bits : level)
-                total += static_cast<std::size_t>(bits.at.count());
-        std::vector<FilterResult> all(total);
+        std::vector<FilterResult> all(most_);
         FilterResult* out = all.data();
         for (std::size_t k = 0; k < levels_.size(); ++k) {
             const int failures = vote_.low + static_cast<int>(k);
@@ -108,6 +105,7 @@ class VotedLists {
                     *out++ = {n, failures};
                 });
         }
+        all.resize(static_cast<std::size_t>(out - all.data()));
         return all;
     }
 
@@ -124,6 +122,7 @@ class VotedLists {
 
     VoteRange vote_;
     std::vector<std::vector<HundredBits>> levels_;
+    std::size_t most_ = 0; // the survivors and kept numbers taken: at least those listed
 };
 
 } // namespace
