@@ -184,8 +184,7 @@ std::vector<std::uint16_t> columnOf(Column c) {
 
 // The values that occur, ascending: marked in a table up to the largest, then read off in
 // order (no sort).
-std::vector<std::uint16_t> distinctOf(Column c) {
-    const auto& values = column(c);
+std::vector<std::uint16_t> distinctIn(std::span<const std::uint16_t> values) {
     std::vector<std::uint8_t> occurs(
         std::size_t{*std::max_element(values.begin(), values.end())} + 1, 0);
     for (std::uint16_t v : values)
@@ -197,13 +196,22 @@ std::vector<std::uint16_t> distinctOf(Column c) {
     return distinct;
 }
 
+std::vector<std::uint16_t> distinctOf(Column c) {
+    return distinctIn(column(c));
+}
+
 } // namespace
 
 const std::vector<attr::Digits>& everyNumberDigits() {
     static const std::vector<attr::Digits> digits = [] {
-        std::vector<attr::Digits> all(kNumbers);
-        for (int n = 0; n < kNumbers; ++n)
-            all[static_cast<std::size_t>(n)] = attr::digitsOf(n);
+        std::vector<attr::Digits> all;
+        all.reserve(kNumbers);
+        for (std::uint8_t a = 0; a < 10; ++a)
+            for (std::uint8_t b = 0; b < 10; ++b)
+                for (std::uint8_t c = 0; c < 10; ++c)
+                    for (std::uint8_t d = 0; d < 10; ++d)
+                        for (std::uint8_t e = 0; e < 10; ++e)
+                            all.push_back({a, b, c, d, e});
         return all;
     }();
     return digits;
@@ -308,15 +316,16 @@ struct Shapes {
     std::vector<Row> rows;
 };
 
-Shapes shapesOf(Column c) {
+// The shapes of a column's values, the largest of which is `largest`.
+Shapes shapesIn(std::span<const std::uint16_t> column, std::uint16_t largest) {
     Shapes s;
     std::vector<std::uint16_t> shapeOf(kHundreds);
     s.start.push_back(0);
-    const std::uint16_t* values = column(c).data();
+    const std::uint16_t* values = column.data();
     std::unordered_map<std::string, std::uint16_t> index;
     // Per value, where it stands among the values of the shape at hand (an older place, before
     // the shape's first, is stale).
-    std::vector<std::uint32_t> placeOf(static_cast<std::size_t>(distinctValues(c).back()) + 1, 0);
+    std::vector<std::uint32_t> placeOf(std::size_t{largest} + 1, 0);
     for (int h = 0; h < kHundreds; ++h) {
         const std::uint16_t* v = values + h * 100;
         std::string key(reinterpret_cast<const char*>(v), 100 * sizeof(std::uint16_t));
@@ -349,16 +358,19 @@ Shapes shapesOf(Column c) {
     return s;
 }
 
+Shapes shapesOf(Column c) {
+    return shapesIn(column(c), distinctValues(c).back());
+}
+
 // The numbers sorted by their column value, with where each value's numbers start.
 struct ValueIndex {
     std::vector<std::int32_t> start; // per value, and one past the last
     std::vector<std::int32_t> numbers;
 };
 
-ValueIndex valueIndexOf(Column c) {
-    const auto& values = column(c);
+ValueIndex valueIndexIn(std::span<const std::uint16_t> values, std::uint16_t largest) {
     ValueIndex index;
-    index.start.assign(static_cast<std::size_t>(distinctValues(c).back()) + 2, 0);
+    index.start.assign(std::size_t{largest} + 2, 0);
     for (std::uint16_t v : values)
         ++index.start[static_cast<std::size_t>(v) + 1];
     for (std::size_t v = 1; v < index.start.size(); ++v)
@@ -368,6 +380,10 @@ ValueIndex valueIndexOf(Column c) {
     for (std::size_t n = 0; n < values.size(); ++n)
         index.numbers[static_cast<std::size_t>(next[values[n]]++)] = static_cast<std::int32_t>(n);
     return index;
+}
+
+ValueIndex valueIndexOf(Column c) {
+    return valueIndexIn(column(c), distinctValues(c).back());
 }
 
 } // namespace
@@ -419,6 +435,18 @@ NumberSet columnSetWithout(Column c, std::span<const std::uint16_t> values) {
     for (std::uint16_t v : values)
         unmarked[v] = 0;
     return columnSet(c, unmarked);
+}
+
+std::size_t makeColumnTables(Column c) {
+    const std::vector<std::uint16_t> values = columnOf(c);
+    const std::vector<std::uint16_t> distinct = distinctIn(values);
+    const Shapes shapes = shapesIn(values, distinct.back());
+    const ValueIndex index = valueIndexIn(values, distinct.back());
+    return sizeof(std::uint16_t) * (values.size() + distinct.size() + shapes.rowOf.size() +
+                                    shapes.rows.size() * kHundredsPerBlock) +
+           sizeof(std::uint32_t) * shapes.start.size() +
+           sizeof(Shapes::ValueEndings) * shapes.values.size() +
+           sizeof(std::int32_t) * (index.start.size() + index.numbers.size());
 }
 
 std::span<const std::int32_t> numbersWithValue(Column c, int value) {

@@ -338,4 +338,10 @@ NumberSet columnSetWithout(Column c, std::span<const std::uint16_t> values);
 // The numbers of each column value: numbersWithValue(c, v) lists them ascending.
 std::span<const std::int32_t> numbersWithValue(Column c, int value);
 
+// Makes afresh, and drops, the tables the functions above keep for a column after its first
+// use (its values, distinct values, hundred shapes and the numbers of each value); answers
+// the bytes they take. The work a program does once for each column its conditions read,
+// measured by a benchmark.
+std::size_t makeColumnTables(Column c);
+
 } // namespace pentad::filter
