@@ -82,7 +82,7 @@ class VotedLists {
             return;
         most_ += static_cast<std::size_t>(all.count());
         if (counts.none(h)) { // no survivor has a failure
-            keep(0, hundred, all);
+            list(0, hundred, all);
             return;
         }
         Hundred none = kept; // kept numbers count no failure
@@ -90,9 +90,9 @@ class VotedLists {
             if (f == 0)
                 none = none | at;
             else
-                keep(f, hundred, at);
+                list(f, hundred, at);
         });
-        keep(0, hundred, none);
+        list(0, hundred, none);
     }
 
     std::vector<FilterResult> results() const {
@@ -115,7 +115,7 @@ class VotedLists {
         Hundred at;
     };
 
-    void keep(int failures, int hundred, Hundred at) {
+    void list(int failures, int hundred, Hundred at) {
         if (vote_.contains(failures) && at.any())
             levels_[static_cast<std::size_t>(failures - vote_.low)].push_back({hundred, at});
     }
