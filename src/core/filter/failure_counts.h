@@ -74,7 +74,8 @@ class FailureCounts {
     // by their count: the planes split them from the highest bit down, so the cost follows
     // the counts that occur, not the counts there could be.
     template <class F> void byCount(int h, Hundred among, F f) const {
-        split(h, among, planes_ - 1, 0, f);
+        if (among.any())
+            split(h, among, planes_ - 1, 0, f);
     }
 
     // Whether no number of the block's hundred h has a failure.
@@ -98,13 +99,19 @@ class FailureCounts {
         return carry;
     }
 
+    // Splits the numbers of `among` (some) by the planes k down to 0; `count` holds the bits
+    // above k. A plane that leaves them together costs no call.
     template <class F> void split(int h, Hundred among, int k, int count, F& f) const {
-        if (!among.any())
-            return;
-        if (k < 0)
-            return f(count, among);
-        split(h, among & plane(k, h), k - 1, count | 1 << k, f);
-        split(h, among & ~plane(k, h), k - 1, count, f);
+        for (; k >= 0; --k) {
+            const Hundred with = among & plane(k, h);
+            if (!with.any())
+                continue;
+            if (const Hundred without = among.without(plane(k, h)); without.any())
+                split(h, without, k - 1, count, f);
+            among = with;
+            count |= 1 << k;
+        }
+        f(count, among);
     }
 
     HundredBlock& planes_of(int k) { return counts_[static_cast<std::size_t>(k)]; }
