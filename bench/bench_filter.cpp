@@ -1,7 +1,8 @@
 // How long a filter run takes over the whole candidate space: no condition, a realistic
 // scheme, every condition of the catalogue, every history row at its largest window, entry
 // lists of a megabyte, and the realistic scheme through a straightforward evaluator that reads
-// the value texts for every candidate (what the compiled run is measured against).
+// the value texts for every candidate (what the compiled run is measured against). And what a
+// program pays once before its first run: the tables of the attribute columns.
 
 #include "bench_main.h"
 #include "filter_schemes.h"
@@ -12,6 +13,7 @@
 #include "core/filter/catalogue.h"
 #include "core/filter/condition_compiler.h"
 #include "core/filter/filter_request.h"
+#include "core/filter/number_tables.h"
 #include "core/filter/value_syntax.h"
 
 #include <QCoreApplication>
@@ -253,6 +255,23 @@ void BM_FilterNaiveRealistic(benchmark::State& bm) {
     bm.counters["listed"] = static_cast<double>(listed);
 }
 
+// The tables every attribute column keeps after its first use, made afresh: what a run pays
+// once for each column its conditions read (a realistic scheme reads about twenty). The
+// digits of every number and their multisets, which all columns share, are made once per
+// program, in the first iteration. The counter "per_column" is the time of one column.
+void BM_ColumnTables(benchmark::State& bm) {
+    constexpr int kColumns = static_cast<int>(Column::Count_);
+    std::size_t bytes = 0;
+    for (auto _ : bm) {
+        bytes = 0;
+        for (int c = 0; c < kColumns; ++c)
+            bytes += makeColumnTables(static_cast<Column>(c));
+    }
+    bm.counters["per_column"] = benchmark::Counter(
+        kColumns, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    bm.counters["MB"] = static_cast<double>(bytes) / 1e6;
+}
+
 BENCHMARK(BM_FilterNoCondition)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterRealistic)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterEveryCondition)->Unit(benchmark::kMillisecond);
@@ -260,6 +279,7 @@ BENCHMARK(BM_FilterHistoryWindows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterLongEntryList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterFiveLongEntryLists)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterNaiveRealistic)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ColumnTables)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

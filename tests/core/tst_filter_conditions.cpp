@@ -1,8 +1,10 @@
 #include "filter_fixture.h"
 
+#include "core/attributes/draw_relations.h"
 #include "core/filter/catalogue.h"
 #include "core/filter/condition_compiler.h"
 #include "core/filter/filter_request.h"
+#include "core/filter/history_fills.h"
 
 #include <QTest>
 
@@ -34,6 +36,30 @@ QStringList repeated(const QStringList& entries, int times) {
     for (int i = 0; i < times; ++i)
         all += entries;
     return all;
+}
+
+// A history row's relation between a candidate and a draw, written out plainly.
+bool related(Relation r, const attr::Digits& c, const attr::Digits& h) {
+    using namespace attr;
+    switch (r) {
+    case Relation::Equal: return c == h;
+    case Relation::TwoCode0: return sameTwoCode(c, h, 0);
+    case Relation::TwoCode1: return sameTwoCode(c, h, 1);
+    case Relation::TwoCode2: return sameTwoCode(c, h, 2);
+    case Relation::TwoCode3: return sameTwoCode(c, h, 3);
+    case Relation::GroupEqual: return groupEqual(c, h);
+    case Relation::CommonFour: return commonDigits(c, h) >= 4;
+    case Relation::MatchFour: return positionalMatches(c, h) >= 4;
+    case Relation::MatchThree: return positionalMatches(c, h) >= 3;
+    case Relation::RoutePattern: return sameRoutePattern(c, h);
+    case Relation::Size3Pattern: return sameSize3Pattern(c, h);
+    case Relation::WeightedSum: return sameWeightedSum(c, h);
+    case Relation::ReverseWeightedSum: return sameReverseWeightedSum(c, h);
+    case Relation::RemainderSums56: return sameRemainderSums56(c, h);
+    case Relation::AdjacentDistances: return sameAdjacentDistances(c, h);
+    case Relation::None: break;
+    }
+    return false;
 }
 
 std::vector<FilterResult> runOf(const QStringList& settings) {
@@ -336,6 +362,30 @@ class TestFilterConditions : public QObject {
         const auto results = runFilterRequest(request).run.results;
         QCOMPARE(results.size(), std::size_t(100000 - 10)); // all but the ten AC-1 numbers
         QCOMPARE(results.front(), (FilterResult{1, 2}));
+    }
+
+    // Every history relation over a window passes exactly the numbers related to none of its
+    // draws, number by number.
+    void historyRowsAgainstEveryNumber_data() {
+        QTest::addColumn<int>("relation");
+        for (int r = static_cast<int>(Relation::Equal);
+             r <= static_cast<int>(Relation::AdjacentDistances); ++r)
+            QTest::newRow(qPrintable(QString::number(r))) << r;
+    }
+
+    void historyRowsAgainstEveryNumber() {
+        QFETCH(int, relation);
+        const auto r = static_cast<Relation>(relation);
+        const std::vector<attr::Digits> window = fixture::drawsOf(kDraws);
+        const SharedSet passes = historyFill(r, window).wholeSet();
+        for (int n = 0; n < kNumbers; ++n) {
+            const attr::Digits c = attr::digitsOf(n);
+            const bool expected =
+                std::none_of(window.begin(), window.end(),
+                             [&](const attr::Digits& h) { return related(r, c, h); });
+            if (passes->contains(n) != expected)
+                QFAIL(qPrintable(QStringLiteral("%1 passes: %2").arg(n).arg(!expected)));
+        }
     }
 
     void windowsReadTheirItems() {

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace pentad;
 using namespace pentad::filter;
 
@@ -113,6 +115,36 @@ class TestFilterEngine : public QObject {
         QCOMPARE(run.results.size(), std::size_t(10));
         QCOMPARE(run.results[0], (FilterResult{12345, 0}));
         QCOMPARE(run.results[1], (FilterResult{12340, 1}));
+    }
+
+    // The tables made once per column: each number's value as the attribute gives it (the
+    // sorted digits as their rank, in the same order), and the values that occur, ascending.
+    void columnTables_data() {
+        QTest::addColumn<int>("column");
+        for (int c = 0; c < static_cast<int>(Column::Count_); ++c)
+            QTest::newRow(qPrintable(QString::number(c))) << c;
+    }
+
+    void columnTables() {
+        QFETCH(int, column);
+        const auto c = static_cast<Column>(column);
+        std::vector<int> expected(kNumbers);
+        for (int n = 0; n < kNumbers; ++n)
+            expected[static_cast<std::size_t>(n)] = columnValue(c, attr::digitsOf(n));
+        std::vector<int> distinct = expected;
+        std::sort(distinct.begin(), distinct.end());
+        distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+        if (c == Column::SortedDigits)
+            for (int& v : expected)
+                v = static_cast<int>(std::lower_bound(distinct.begin(), distinct.end(), v) -
+                                     distinct.begin());
+        const auto& values = filter::column(c);
+        QVERIFY(std::equal(values.begin(), values.end(), expected.begin(), expected.end()));
+        std::vector<int> occurring(values.begin(), values.end());
+        std::sort(occurring.begin(), occurring.end());
+        occurring.erase(std::unique(occurring.begin(), occurring.end()), occurring.end());
+        const auto& listed = distinctValues(c);
+        QVERIFY(std::equal(listed.begin(), listed.end(), occurring.begin(), occurring.end()));
     }
 
     void cancelling() {

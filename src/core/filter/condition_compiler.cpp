@@ -266,14 +266,15 @@ class Compiler {
                 terms[pos][d] = group ? (k < 0 ? 0 : kGroupWeight[static_cast<std::size_t>(k)])
                                       : (k + 1) * kPlace4[pos];
             }
-        std::vector<std::uint8_t> listed(1024, 0);
-        if (!field.isEmpty())
-            for (int value = 0; value < 1024; ++value)
-                listed[static_cast<std::size_t>(value)] =
-                    field.contains(group ? attr::classGroupText(value, symbols)
-                                         : classPatternText(value, symbols));
-        return additiveSet(terms,
-                           [&listed](int v) { return listed[static_cast<std::size_t>(v)] != 0; });
+        // Whether the field holds a value's text, worked out for the values that occur.
+        std::vector<std::int8_t> listed(1024, -1);
+        return additiveSet(terms, [&](int v) {
+            std::int8_t& known = listed[static_cast<std::size_t>(v)];
+            if (known < 0)
+                known = !field.isEmpty() && field.contains(group ? attr::classGroupText(v, symbols)
+                                                                 : classPatternText(v, symbols));
+            return known != 0;
+        });
     }
 
     static QString classPatternText(int code, const QString& symbols) {

@@ -67,54 +67,62 @@ class ProgressSteps {
     int last_ = -1;
 };
 
-// The survivors the vote keeps, one list per number of tolerated failures, each in number
-// order as the blocks come.
+// The survivors the vote keeps: per number of tolerated failures, the hundreds holding them
+// with their bits, in number order as the blocks come. The numbers are written out once, at
+// the end, straight into the results.
 class VotedLists {
   public:
     explicit VotedLists(VoteRange vote)
-        : vote_(vote), lists_(static_cast<std::size_t>(std::max(0, vote.high - vote.low + 1))) {}
+        : vote_(vote), levels_(static_cast<std::size_t>(std::max(0, vote.high - vote.low + 1))) {}
 
     // The survivors and the kept numbers of the block's hundred h (number `hundred`).
     void take(int hundred, int h, Hundred survivors, Hundred kept, const FailureCounts& counts) {
         const Hundred all = survivors | kept;
-        if (lists_.empty() || !all.any())
+        if (levels_.empty() || !all.any())
             return;
-        const auto into = [this](int f) {
-            return [list = &lists_[level(f)]](int n) { list->push_back(n); };
-        };
+        most_ += static_cast<std::size_t>(all.count());
         if (counts.none(h)) { // no survivor has a failure
-            if (vote_.contains(0))
-                forEachNumber(hundred, all, into(0));
+            list(0, hundred, all);
             return;
         }
         Hundred none = kept; // kept numbers count no failure
         counts.byCount(h, survivors & ~kept, [&](int f, Hundred at) {
             if (f == 0)
                 none = none | at;
-            else if (vote_.contains(f))
-                forEachNumber(hundred, at, into(f));
+            else
+                list(f, hundred, at);
         });
-        if (vote_.contains(0))
-            forEachNumber(hundred, none, into(0));
+        list(0, hundred, none);
     }
 
     std::vector<FilterResult> results() const {
-        std::size_t total = 0;
-        for (const auto& list : lists_)
-            total += list.size();
-        std::vector<FilterResult> all;
-        all.reserve(total);
-        for (std::size_t k = 0; k < lists_.size(); ++k)
-            for (int n : lists_[k])
-                all.push_back({n, vote_.low + static_cast<int>(k)});
+        std::vector<FilterResult> all(most_);
+        FilterResult* out = all.data();
+        for (std::size_t k = 0; k < levels_.size(); ++k) {
+            const int failures = vote_.low + static_cast<int>(k);
+            for (const HundredBits& bits : levels_[k])
+                forEachNumber(bits.hundred, bits.at, [&out, failures](int n) {
+                    *out++ = {n, failures};
+                });
+        }
+        all.resize(static_cast<std::size_t>(out - all.data()));
         return all;
     }
 
   private:
-    std::size_t level(int f) const { return static_cast<std::size_t>(f - vote_.low); }
+    struct HundredBits {
+        int hundred;
+        Hundred at;
+    };
+
+    void list(int failures, int hundred, Hundred at) {
+        if (vote_.contains(failures) && at.any())
+            levels_[static_cast<std::size_t>(failures - vote_.low)].push_back({hundred, at});
+    }
 
     VoteRange vote_;
-    std::vector<std::vector<int>> lists_;
+    std::vector<std::vector<HundredBits>> levels_;
+    std::size_t most_ = 0; // the survivors and kept numbers taken: at least those listed
 };
 
 } // namespace
@@ -129,10 +137,12 @@ NumberSet padSet(const std::array<QString, 5>& pads) {
             if (attr::inMask(masks[3], d) && attr::inMask(masks[4], e))
                 endings.set(d * 10 + e);
     NumberSet set;
-    for (int h = 0; h < kHundreds; ++h)
-        if (attr::inMask(masks[0], h / 100) && attr::inMask(masks[1], h / 10 % 10) &&
-            attr::inMask(masks[2], h % 10))
-            set.hundred(h) = endings;
+    for (int a = 0; a < 10; ++a)
+        for (int b = 0; b < 10; ++b)
+            for (int c = 0; c < 10; ++c)
+                if (attr::inMask(masks[0], a) && attr::inMask(masks[1], b) &&
+                    attr::inMask(masks[2], c))
+                    set.hundred(a * 100 + b * 10 + c) = endings;
     return set;
 }
 
@@ -179,8 +189,21 @@ FilterRun runFilter(const FilterPlan& plan, const FilterProgress& progress) {
     if (!steps.report(5))
         return cancelled();
 
-    VotedLists voted(voteRange(plan));
-    FailureCounts counts(tolerantUnits(plan));
+    // The rejecting checks first, so the tolerant ones count only what is left; the counters
+    // reach just past the vote's ceiling, and a number going past it is dropped.
+    std::vector<const Check*> rejecting;
+    std::vector<const Check*> tolerant;
+    std::vector<int> units;
+    for (const Check& c : plan.checks) {
+        (c.tolerant ? tolerant : rejecting).push_back(&c);
+        if (c.tolerant)
+            units.push_back(c.units);
+    }
+    std::vector<const Hundred*> tolerantPass(tolerant.size());
+    std::vector<HundredBlock> tolerantScratch(tolerant.size());
+    const VoteRange vote = voteRange(plan);
+    VotedLists voted(vote);
+    FailureCounts counts(vote.high);
     HundredBlock scratch;
     for (int block = 0; block < kBlocks; ++block) {
         HundredBlock alive;
@@ -192,19 +215,19 @@ FilterRun runFilter(const FilterPlan& plan, const FilterProgress& progress) {
             for (int h = 0; h < kHundredsPerBlock; ++h)
                 kept[static_cast<std::size_t>(h)] = keep[h] & alive[static_cast<std::size_t>(h)];
         }
+        for (auto check = rejecting.begin(); check != rejecting.end() && any; ++check) {
+            const Hundred* pass = (*check)->fill.blockBits(block, scratch);
+            for (int h = 0; h < kHundredsPerBlock; ++h)
+                alive[static_cast<std::size_t>(h)] &= pass[h];
+            any = anyOf(alive);
+        }
         counts.clear();
-        for (std::size_t c = 0; c < plan.checks.size() && any; ++c) {
-            const Check& check = plan.checks[c];
-            const Hundred* pass = check.fill.blockBits(block, scratch);
-            if (check.tolerant) {
-                for (int h = 0; h < kHundredsPerBlock; ++h)
-                    if (const Hundred fails = alive[static_cast<std::size_t>(h)] & ~pass[h];
-                        fails.any())
-                        counts.add(h, fails, check.units);
-            } else {
-                for (int h = 0; h < kHundredsPerBlock; ++h)
-                    alive[static_cast<std::size_t>(h)] &= pass[h];
-                any = anyOf(alive);
+        if (any && !tolerant.empty()) {
+            for (std::size_t c = 0; c < tolerant.size(); ++c)
+                tolerantPass[c] = tolerant[c]->fill.blockBits(block, tolerantScratch[c]);
+            for (int h = 0; h < kHundredsPerBlock; ++h) {
+                Hundred& a = alive[static_cast<std::size_t>(h)];
+                a = a.without(counts.addFailures(h, a, tolerantPass, units));
             }
         }
         if (plan.kill && any) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <span>
 
 // The counters of the filter run's vote, shared by the run and by the counts of a scheme
 // with one unit switched off.
@@ -64,6 +65,32 @@ class FailureCounts {
         });
     }
 
+    // For each check c, adds units[c] to the count of every number of `among` (of the block's
+    // hundred h) that the check's bits of the block, pass[c], leave out. Answers the numbers
+    // whose count went past what the planes hold (never when `most` was the sum of all
+    // units); their counts are left wrong, for the caller to drop them.
+    Hundred addFailures(int h, Hundred among, std::span<const Hundred* const> pass,
+                        std::span<const int> units) {
+        Hundred past;
+        for (std::size_t c = 0; c < pass.size(); ++c) {
+            const Hundred fails = among.without(pass[c][h]);
+            if (!fails.any())
+                continue;
+            if (units[c] >> planes_ != 0) {
+                past |= fails;
+                continue;
+            }
+            // Each bit k of the units adds the failures at plane k.
+            if (units[c] == 1)
+                past |= carryUp(h, 0, fails);
+            else
+                for (int k = 0; units[c] >> k != 0; ++k)
+                    if ((units[c] >> k) & 1)
+                        past |= carryUp(h, k, fails);
+        }
+        return past;
+    }
+
     int at(int h, int ending) const {
         int count = 0;
         for (int k = 0; k < planes_; ++k)
@@ -75,7 +102,8 @@ class FailureCounts {
     // by their count: the planes split them from the highest bit down, so the cost follows
     // the counts that occur, not the counts there could be.
     template <class F> void byCount(int h, Hundred among, F f) const {
-        split(h, among, planes_ - 1, 0, f);
+        if (among.any())
+            split(h, among, planes_ - 1, 0, f);
     }
 
     // Whether no number of the block's hundred h has a failure.
@@ -87,13 +115,31 @@ class FailureCounts {
     }
 
   private:
+    // Adds one at plane k to the counts of the numbers of `carry` (of the block's hundred h);
+    // answers those that carry out of the top plane.
+    Hundred carryUp(int h, int k, Hundred carry) {
+        for (; k < planes_ && carry.any(); ++k) {
+            Hundred& plane = planes_of(k)[static_cast<std::size_t>(h)];
+            const Hundred both = plane & carry;
+            plane = plane ^ carry;
+            carry = both;
+        }
+        return carry;
+    }
+
+    // Splits the numbers of `among` (some) by the planes k down to 0; `count` holds the bits
+    // above k. A plane that leaves them together costs no call.
     template <class F> void split(int h, Hundred among, int k, int count, F& f) const {
-        if (!among.any())
-            return;
-        if (k < 0)
-            return f(count, among);
-        split(h, among & plane(k, h), k - 1, count | 1 << k, f);
-        split(h, among & ~plane(k, h), k - 1, count, f);
+        for (; k >= 0; --k) {
+            const Hundred with = among & plane(k, h);
+            if (!with.any())
+                continue;
+            if (const Hundred without = among.without(plane(k, h)); without.any())
+                split(h, without, k - 1, count, f);
+            among = with;
+            count |= 1 << k;
+        }
+        f(count, among);
     }
 
     HundredBlock& planes_of(int k) { return counts_[static_cast<std::size_t>(k)]; }

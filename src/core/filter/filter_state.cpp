@@ -6,18 +6,18 @@
 namespace pentad::filter {
 
 QString FilterState::text(const QString& name) const {
-    const auto it = controls_.find(name);
-    return it == controls_.end() ? QString() : it->second.text;
+    const auto it = controls_.constFind(name);
+    return it == controls_.cend() ? QString() : it->text;
 }
 
 bool FilterState::checked(const QString& name) const {
-    const auto it = controls_.find(name);
-    return it != controls_.end() && it->second.checked;
+    const auto it = controls_.constFind(name);
+    return it != controls_.cend() && it->checked;
 }
 
 int FilterState::index(const QString& name) const {
-    const auto it = controls_.find(name);
-    return it == controls_.end() ? 0 : it->second.index;
+    const auto it = controls_.constFind(name);
+    return it == controls_.cend() ? 0 : it->index;
 }
 
 FilterState defaultFilterState() {

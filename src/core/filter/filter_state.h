@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <array>
-#include <map>
 
 // The state of the filter controls as a plain value: per control name its text, tick and
 // selected index, and the five pad texts. The panel reads and writes it, filter files store
@@ -29,7 +29,7 @@ class FilterState {
     void setIndex(const QString& name, int index) { controls_[name].index = index; }
 
   private:
-    std::map<QString, ControlValue> controls_;
+    QHash<QString, ControlValue> controls_; // looked up, never walked
 };
 
 // The state the panel starts with: every pad at all ten digits, the catalogue's default

@@ -46,6 +46,38 @@ void listNear(std::vector<int>& near, const Digits& draw, int changes, int from 
     }
 }
 
+// Calls f(digit, rest) for the digits a place may hold with `changes` left to spend against
+// the drawn digit: any digit while changes are left (one spent unless it is the drawn one),
+// else only the drawn one.
+template <class F> void forDigitsWithin(int drawn, int changes, F f) {
+    if (changes == 0)
+        return f(drawn, 0);
+    for (int x = 0; x < 10; ++x)
+        f(x, changes - (x != drawn));
+}
+
+// Takes out of `passes` the numbers that differ from the draw in at most `changes` (0..2)
+// positions, a hundred at a time: 万千百 differing in m positions leave the endings at most
+// changes - m away from the draw's 十个.
+void eraseNear(NumberSet& passes, const Digits& draw, int changes) {
+    const int tens = draw[3];
+    const int ones = draw[4];
+    std::array<Hundred, 3> within{}; // the endings at most 0, 1, 2 away
+    within[0].set(tens * 10 + ones);
+    for (int x = 0; x < 10; ++x) {
+        within[1].set(tens * 10 + x);
+        within[1].set(x * 10 + ones);
+    }
+    within[2] = kAllEndings;
+    forDigitsWithin(draw[0], changes, [&](int a, int restA) {
+        forDigitsWithin(draw[1], restA, [&](int b, int restB) {
+            forDigitsWithin(draw[2], restB, [&](int c, int rest) {
+                passes.hundred(a * 100 + b * 10 + c) &= ~within[static_cast<std::size_t>(rest)];
+            });
+        });
+    });
+}
+
 // The five four-digit multisets of a number (one digit left out), as sorted-digit values.
 std::array<int, 5> fourDigitKeys(const Digits& d) {
     Digits sorted = d;
@@ -193,11 +225,10 @@ Fill historyFill(Relation relation, const std::vector<Digits>& window) {
     // A window is marked once here: the tables of the key columns and the four-digit keys
     // decide the numbers a hundred at a time; the numbers of the other relations are few.
     if (const auto c = keyColumn(relation)) {
-        std::vector<std::uint8_t> unmarked(static_cast<std::size_t>(distinctValues(*c).back()) + 1,
-                                           1);
+        std::vector<std::uint16_t> keys;
         for (const Digits& d : window)
-            unmarked[column(*c)[static_cast<std::size_t>(attr::numberOf(d))]] = 0;
-        return columnSet(*c, unmarked);
+            keys.push_back(column(*c)[static_cast<std::size_t>(attr::numberOf(d))]);
+        return columnSetWithout(*c, keys);
     }
     if (relation == Relation::CommonFour) {
         std::vector<std::uint8_t> marked(10000, 0);
@@ -214,13 +245,8 @@ Fill historyFill(Relation relation, const std::vector<Digits>& window) {
             sortedPrefix, 1000);
     }
     NumberSet passes = NumberSet::all();
-    std::vector<int> near;
-    for (const Digits& d : window) {
-        near.clear();
-        listNear(near, d, changesOf(relation));
-        for (int n : near)
-            passes.erase(n);
-    }
+    for (const Digits& d : window)
+        eraseNear(passes, d, changesOf(relation));
     return passes;
 }
 

@@ -4,6 +4,7 @@
 #include "core/attributes/number_attributes.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -88,51 +89,136 @@ int columnValue(Column c, const Digits& d) {
 
 namespace {
 
-struct Columns {
-    std::array<std::vector<std::uint16_t>, static_cast<std::size_t>(Column::Count_)> values;
+// A table per column, made on first use (from any thread) and then shared read-only: a run
+// pays only for the columns its conditions read.
+template <class T, T (*make)(Column)> const T& perColumn(Column c) {
+    constexpr std::size_t kCount = static_cast<std::size_t>(Column::Count_);
+    static std::array<std::once_flag, kCount> once;
+    static std::array<std::unique_ptr<const T>, kCount> tables;
+    const auto i = static_cast<std::size_t>(c);
+    std::call_once(once[i], [&] { tables[i] = std::make_unique<const T>(make(c)); });
+    return *tables[i];
+}
 
-    Columns() {
-        const auto& digits = everyNumberDigits();
-        for (std::size_t c = 0; c < values.size(); ++c) {
-            std::vector<int> raw(digits.size());
-            for (std::size_t n = 0; n < digits.size(); ++n)
-                raw[n] = columnValue(static_cast<Column>(c), digits[n]);
-            if (static_cast<Column>(c) == Column::SortedDigits)
-                rank(raw);
-            values[c].assign(raw.begin(), raw.end());
-        }
+// Whether a column's value depends only on which digits a number holds, not on their order.
+bool orderFree(Column c) {
+    switch (c) {
+    case Column::SumParity:
+    case Column::TailBig:
+    case Column::TailPrime:
+    case Column::SumRoute:
+    case Column::TailSize3:
+    case Column::CompositeSum:
+    case Column::PrimeSum:
+    case Column::RouteSum0:
+    case Column::RouteSum1:
+    case Column::RouteSum2:
+    case Column::RouteCount0:
+    case Column::RouteCount1:
+    case Column::RouteCount2:
+    case Column::RouteGroup:
+    case Column::SmallCount3:
+    case Column::MiddleCount3:
+    case Column::BigCount3:
+    case Column::Size3Group:
+    case Column::MaxDigit:
+    case Column::MinDigit:
+    case Column::ConsecutiveCount:
+    case Column::ConsecutiveGroups:
+    case Column::SameCount:
+    case Column::SameGroups:
+    case Column::AcValue:
+    case Column::RemainderSums56: return true;
+    default: return false;
     }
+}
 
-    // Replaces values by their rank among the distinct values (so they fit 16 bits).
-    static void rank(std::vector<int>& raw) {
-        std::vector<int> distinct = raw;
-        std::sort(distinct.begin(), distinct.end());
-        distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-        for (int& v : raw)
-            v = static_cast<int>(std::lower_bound(distinct.begin(), distinct.end(), v) -
-                                 distinct.begin());
+// The 2,002 multisets of five digits, ascending as their sorted-digit numbers, and the
+// multiset of every number (its rank in that order, which is the SortedDigits column). Each
+// multiset hands its rank to its orderings, so nothing is sorted.
+struct Multisets {
+    std::vector<Digits> digits; // per multiset, ascending
+    std::vector<std::uint16_t> ofNumber = std::vector<std::uint16_t>(kNumbers);
+
+    Multisets() {
+        for (std::uint8_t a = 0; a < 10; ++a)
+            for (std::uint8_t b = a; b < 10; ++b)
+                for (std::uint8_t c = b; c < 10; ++c)
+                    for (std::uint8_t d = c; d < 10; ++d)
+                        for (std::uint8_t e = d; e < 10; ++e)
+                            digits.push_back({a, b, c, d, e});
+        for (std::size_t rank = 0; rank < digits.size(); ++rank) {
+            Digits order = digits[rank];
+            do
+                ofNumber[static_cast<std::size_t>(attr::numberOf(order))] =
+                    static_cast<std::uint16_t>(rank);
+            while (std::next_permutation(order.begin(), order.end()));
+        }
     }
 };
 
-const Columns& columns() {
-    static const Columns all;
+const Multisets& multisets() {
+    static const Multisets all;
     return all;
+}
+
+// An order-free column is worked out once per multiset and looked up by each number's.
+std::vector<std::uint16_t> columnOf(Column c) {
+    if (c == Column::SortedDigits)
+        return multisets().ofNumber;
+    std::vector<std::uint16_t> values(kNumbers);
+    if (orderFree(c)) {
+        const Multisets& m = multisets();
+        std::vector<std::uint16_t> ofMultiset(m.digits.size());
+        for (std::size_t i = 0; i < ofMultiset.size(); ++i)
+            ofMultiset[i] = static_cast<std::uint16_t>(columnValue(c, m.digits[i]));
+        for (std::size_t n = 0; n < values.size(); ++n)
+            values[n] = ofMultiset[m.ofNumber[n]];
+        return values;
+    }
+    const auto& digits = everyNumberDigits();
+    for (std::size_t n = 0; n < values.size(); ++n)
+        values[n] = static_cast<std::uint16_t>(columnValue(c, digits[n]));
+    return values;
+}
+
+// The values that occur, ascending: marked in a table up to the largest, then read off in
+// order (no sort).
+std::vector<std::uint16_t> distinctIn(std::span<const std::uint16_t> values) {
+    std::vector<std::uint8_t> occurs(
+        std::size_t{*std::max_element(values.begin(), values.end())} + 1, 0);
+    for (std::uint16_t v : values)
+        occurs[v] = 1;
+    std::vector<std::uint16_t> distinct;
+    for (std::size_t v = 0; v < occurs.size(); ++v)
+        if (occurs[v] != 0)
+            distinct.push_back(static_cast<std::uint16_t>(v));
+    return distinct;
+}
+
+std::vector<std::uint16_t> distinctOf(Column c) {
+    return distinctIn(column(c));
 }
 
 } // namespace
 
 const std::vector<attr::Digits>& everyNumberDigits() {
     static const std::vector<attr::Digits> digits = [] {
-        std::vector<attr::Digits> all(kNumbers);
-        for (int n = 0; n < kNumbers; ++n)
-            all[static_cast<std::size_t>(n)] = attr::digitsOf(n);
+        std::vector<attr::Digits> all;
+        all.reserve(kNumbers);
+        for (std::uint8_t a = 0; a < 10; ++a)
+            for (std::uint8_t b = 0; b < 10; ++b)
+                for (std::uint8_t c = 0; c < 10; ++c)
+                    for (std::uint8_t d = 0; d < 10; ++d)
+                        for (std::uint8_t e = 0; e < 10; ++e)
+                            all.push_back({a, b, c, d, e});
         return all;
     }();
     return digits;
 }
 
 const std::vector<std::uint16_t>& column(Column c) {
-    return columns().values[static_cast<std::size_t>(c)];
+    return perColumn<std::vector<std::uint16_t>, columnOf>(c);
 }
 
 int patternCode(const std::array<int, 5>& classes) {
@@ -143,22 +229,11 @@ int patternCode(const std::array<int, 5>& classes) {
 }
 
 const std::vector<std::uint16_t>& distinctValues(Column c) {
-    static const auto distinct = [] {
-        std::array<std::vector<std::uint16_t>, static_cast<std::size_t>(Column::Count_)> all;
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            auto v = column(static_cast<Column>(i));
-            std::sort(v.begin(), v.end());
-            v.erase(std::unique(v.begin(), v.end()), v.end());
-            all[i] = std::move(v);
-        }
-        return all;
-    }();
-    return distinct[static_cast<std::size_t>(c)];
+    return perColumn<std::vector<std::uint16_t>, distinctOf>(c);
 }
 
 NumberSet NumberSet::all() {
-    NumberSet set;
-    std::fill(set.hundreds_.begin(), set.hundreds_.end(), kAllEndings);
+    NumberSet set(kAllEndings);
     return set;
 }
 
@@ -223,46 +298,64 @@ namespace {
 // The hundreds of a column grouped by their hundred values: hundreds of one shape have the
 // same value at every ending, so they pass or fail a value test alike. A shape is kept as its
 // few distinct values, each with the endings that have it, so a test costs a look-up per
-// distinct value rather than per ending.
+// distinct value rather than per ending. The blocks are grouped likewise by the shapes of
+// their ten hundreds, so a set is laid down a block at a time.
 struct Shapes {
     struct ValueEndings {
         std::uint16_t value;
         Hundred endings;
     };
-    std::vector<std::uint16_t> shapeOf; // per hundred
-    std::vector<std::uint32_t> start;   // per shape, and one past the last: its values
+    using Row = std::array<std::uint16_t, kHundredsPerBlock>; // the shapes of a block's hundreds
+    std::vector<std::uint32_t> start; // per shape, and one past the last: its values
     std::vector<ValueEndings> values;
+    std::vector<std::uint16_t> rowOf; // per block
+    std::vector<Row> rows;
 };
 
-Shapes shapesOf(Column c) {
+// The shapes of a column's values, the largest of which is `largest`.
+Shapes shapesIn(std::span<const std::uint16_t> column, std::uint16_t largest) {
     Shapes s;
-    s.shapeOf.resize(kHundreds);
+    std::vector<std::uint16_t> shapeOf(kHundreds);
     s.start.push_back(0);
-    const std::uint16_t* values = column(c).data();
+    const std::uint16_t* values = column.data();
     std::unordered_map<std::string, std::uint16_t> index;
+    // Per value, where it stands among the values of the shape at hand (an older place, before
+    // the shape's first, is stale).
+    std::vector<std::uint32_t> placeOf(std::size_t{largest} + 1, 0);
     for (int h = 0; h < kHundreds; ++h) {
         const std::uint16_t* v = values + h * 100;
         std::string key(reinterpret_cast<const char*>(v), 100 * sizeof(std::uint16_t));
         const auto [it, added] =
             index.try_emplace(std::move(key), static_cast<std::uint16_t>(index.size()));
         if (added) {
-            const auto first = s.values.size();
+            const auto first = static_cast<std::uint32_t>(s.values.size());
             for (int i = 0; i < 100; ++i) {
-                const auto same = std::find_if(
-                    s.values.begin() + static_cast<std::ptrdiff_t>(first), s.values.end(),
-                    [&](const Shapes::ValueEndings& e) { return e.value == v[i]; });
-                if (same != s.values.end())
-                    same->endings.set(i);
-                else {
+                std::uint32_t& place = placeOf[v[i]];
+                if (place < first || place >= s.values.size() || s.values[place].value != v[i]) {
+                    place = static_cast<std::uint32_t>(s.values.size());
                     s.values.push_back({v[i], {}});
-                    s.values.back().endings.set(i);
                 }
+                s.values[place].endings.set(i);
             }
             s.start.push_back(static_cast<std::uint32_t>(s.values.size()));
         }
-        s.shapeOf[static_cast<std::size_t>(h)] = it->second;
+        shapeOf[static_cast<std::size_t>(h)] = it->second;
+    }
+    std::map<Shapes::Row, std::uint16_t> rowIndex;
+    for (int b = 0; b < kBlocks; ++b) {
+        Shapes::Row row;
+        std::copy_n(shapeOf.begin() + b * kHundredsPerBlock, kHundredsPerBlock, row.begin());
+        const auto [it, added] =
+            rowIndex.try_emplace(row, static_cast<std::uint16_t>(s.rows.size()));
+        if (added)
+            s.rows.push_back(row);
+        s.rowOf.push_back(it->second);
     }
     return s;
+}
+
+Shapes shapesOf(Column c) {
+    return shapesIn(column(c), distinctValues(c).back());
 }
 
 // The numbers sorted by their column value, with where each value's numbers start.
@@ -271,10 +364,9 @@ struct ValueIndex {
     std::vector<std::int32_t> numbers;
 };
 
-ValueIndex valueIndexOf(Column c) {
-    const auto& values = column(c);
+ValueIndex valueIndexIn(std::span<const std::uint16_t> values, std::uint16_t largest) {
     ValueIndex index;
-    index.start.assign(static_cast<std::size_t>(distinctValues(c).back()) + 2, 0);
+    index.start.assign(std::size_t{largest} + 2, 0);
     for (std::uint16_t v : values)
         ++index.start[static_cast<std::size_t>(v) + 1];
     for (std::size_t v = 1; v < index.start.size(); ++v)
@@ -286,14 +378,8 @@ ValueIndex valueIndexOf(Column c) {
     return index;
 }
 
-// A table per column, made on first use (from any thread) and then shared read-only.
-template <class T, T (*make)(Column)> const T& perColumn(Column c) {
-    constexpr std::size_t kCount = static_cast<std::size_t>(Column::Count_);
-    static std::array<std::once_flag, kCount> once;
-    static std::array<std::unique_ptr<const T>, kCount> tables;
-    const auto i = static_cast<std::size_t>(c);
-    std::call_once(once[i], [&] { tables[i] = std::make_unique<const T>(make(c)); });
-    return *tables[i];
+ValueIndex valueIndexOf(Column c) {
+    return valueIndexIn(column(c), distinctValues(c).back());
 }
 
 } // namespace
@@ -307,9 +393,18 @@ NumberSet columnSet(Column c, std::span<const std::uint8_t> accepted) {
             if (e.value < accepted.size() && accepted[e.value])
                 bits[shape] |= e.endings;
         }
+    std::vector<HundredBlock> rowBits;
+    rowBits.reserve(shapes.rows.size());
+    for (const Shapes::Row& row : shapes.rows) {
+        HundredBlock block;
+        for (std::size_t i = 0; i < kHundredsPerBlock; ++i)
+            block[i] = bits[row[i]];
+        rowBits.push_back(block);
+    }
     NumberSet set;
-    for (int h = 0; h < kHundreds; ++h)
-        set.hundred(h) = bits[shapes.shapeOf[static_cast<std::size_t>(h)]];
+    for (int b = 0; b < kBlocks; ++b)
+        std::copy_n(rowBits[shapes.rowOf[static_cast<std::size_t>(b)]].begin(), kHundredsPerBlock,
+                    set.block(b));
     return set;
 }
 
@@ -318,6 +413,36 @@ NumberSet columnSet(Column c, const ValueSet& allowed) {
     for (std::uint16_t v : distinctValues(c))
         accepted[v] = allowed.contains(v) ? 1 : 0;
     return columnSet(c, accepted);
+}
+
+NumberSet columnSetWithout(Column c, std::span<const std::uint16_t> values) {
+    // The numbers of a few values are taken out one by one; many go through the shapes.
+    std::size_t numbers = 0;
+    for (std::uint16_t v : values)
+        numbers += numbersWithValue(c, v).size();
+    if (numbers < perColumn<Shapes, shapesOf>(c).values.size() + kHundreds) {
+        NumberSet set = NumberSet::all();
+        for (std::uint16_t v : values)
+            for (std::int32_t n : numbersWithValue(c, v))
+                set.erase(n);
+        return set;
+    }
+    std::vector<std::uint8_t> unmarked(static_cast<std::size_t>(distinctValues(c).back()) + 1, 1);
+    for (std::uint16_t v : values)
+        unmarked[v] = 0;
+    return columnSet(c, unmarked);
+}
+
+std::size_t makeColumnTables(Column c) {
+    const std::vector<std::uint16_t> values = columnOf(c);
+    const std::vector<std::uint16_t> distinct = distinctIn(values);
+    const Shapes shapes = shapesIn(values, distinct.back());
+    const ValueIndex index = valueIndexIn(values, distinct.back());
+    return sizeof(std::uint16_t) * (values.size() + distinct.size() + shapes.rowOf.size() +
+                                    shapes.rows.size() * kHundredsPerBlock) +
+           sizeof(std::uint32_t) * shapes.start.size() +
+           sizeof(Shapes::ValueEndings) * shapes.values.size() +
+           sizeof(std::int32_t) * (index.start.size() + index.numbers.size());
 }
 
 std::span<const std::int32_t> numbersWithValue(Column c, int value) {

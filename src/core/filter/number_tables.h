@@ -3,6 +3,7 @@
 #include "core/attributes/digit_classes.h"
 #include "core/filter/value_syntax.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -131,6 +132,7 @@ struct Hundred {
     Hundred operator|(const Hundred& o) const { return {lo | o.lo, hi | o.hi}; }
     Hundred operator^(const Hundred& o) const { return {lo ^ o.lo, hi ^ o.hi}; }
     Hundred operator~() const { return {~lo, ~hi & ((std::uint64_t{1} << 36) - 1)}; }
+    Hundred without(const Hundred& o) const { return {lo & ~o.lo, hi & ~o.hi}; } // this & ~o
     Hundred& operator&=(const Hundred& o) { return *this = *this & o; }
     Hundred& operator|=(const Hundred& o) { return *this = *this | o; }
     bool any() const { return (lo | hi) != 0; }
@@ -203,6 +205,8 @@ class NumberSet {
     friend bool operator==(const NumberSet&, const NumberSet&) = default;
 
   private:
+    explicit NumberSet(Hundred each) : hundreds_(kHundreds, each) {}
+
     std::vector<Hundred> hundreds_ =
         std::vector<Hundred>(kHundreds); // on the heap: moves are cheap
 };
@@ -260,13 +264,64 @@ NumberSet foldedSet(Acc start, Step step, Accept accept, Key key, int keyCount) 
 inline constexpr int kMaxAdditive = 1023;
 
 // The numbers whose additive attribute (the sum of terms[position][digit]) `accept` takes.
+// The endings are grouped by what 十个 add, so a sum needs a test per group, not per ending;
+// and the ten hundreds after 万千 are the same wherever 万千 add the same.
 template <class Accept> NumberSet additiveSet(const DigitTerms& terms, Accept accept) {
-    return foldedSet(
-        0,
-        [&terms](int acc, int pos, int digit) {
-            return acc + terms[static_cast<std::size_t>(pos)][static_cast<std::size_t>(digit)];
-        },
-        accept, [](int acc) { return acc; }, kMaxAdditive + 1);
+    const auto term = [&terms](int pos, int digit) {
+        return terms[static_cast<std::size_t>(pos)][static_cast<std::size_t>(digit)];
+    };
+    struct Group {
+        int add;
+        Hundred endings;
+    };
+    std::vector<Group> groups;
+    std::array<std::int16_t, kMaxAdditive + 1> groupOf;
+    groupOf.fill(-1);
+    for (int d = 0; d < 10; ++d)
+        for (int e = 0; e < 10; ++e) {
+            const int add = term(3, d) + term(4, e);
+            std::int16_t& g = groupOf[static_cast<std::size_t>(add)];
+            if (g < 0) {
+                g = static_cast<std::int16_t>(groups.size());
+                groups.push_back({add, {}});
+            }
+            groups[static_cast<std::size_t>(g)].endings.set(d * 10 + e);
+        }
+    // The endings of each sum of 万千百 and the ten hundreds of each sum of 万千, made when
+    // the sum first comes.
+    std::vector<Hundred> endings;
+    std::array<std::int16_t, kMaxAdditive + 1> endingsOf;
+    endingsOf.fill(-1);
+    std::vector<HundredBlock> rows;
+    std::array<std::int16_t, kMaxAdditive + 1> rowOf;
+    rowOf.fill(-1);
+    NumberSet set;
+    for (int a = 0; a < 10; ++a)
+        for (int b = 0; b < 10; ++b) {
+            const int front = term(0, a) + term(1, b);
+            std::int16_t& r = rowOf[static_cast<std::size_t>(front)];
+            if (r < 0) {
+                HundredBlock row;
+                for (int c = 0; c < 10; ++c) {
+                    const int sum = front + term(2, c);
+                    std::int16_t& e = endingsOf[static_cast<std::size_t>(sum)];
+                    if (e < 0) {
+                        Hundred kept;
+                        for (const Group& g : groups)
+                            if (accept(sum + g.add))
+                                kept |= g.endings;
+                        e = static_cast<std::int16_t>(endings.size());
+                        endings.push_back(kept);
+                    }
+                    row[static_cast<std::size_t>(c)] = endings[static_cast<std::size_t>(e)];
+                }
+                r = static_cast<std::int16_t>(rows.size());
+                rows.push_back(row);
+            }
+            std::copy_n(rows[static_cast<std::size_t>(r)].begin(), kHundredsPerBlock,
+                        set.block(a * 10 + b));
+        }
+    return set;
 }
 
 // The numbers f takes, number by number: for attributes that cannot be folded.
@@ -286,7 +341,16 @@ NumberSet columnSet(Column c, std::span<const std::uint8_t> accepted);
 // The numbers whose column value is in the set.
 NumberSet columnSet(Column c, const ValueSet& allowed);
 
+// The numbers whose column value is none of `values` (a value may come more than once).
+NumberSet columnSetWithout(Column c, std::span<const std::uint16_t> values);
+
 // The numbers of each column value: numbersWithValue(c, v) lists them ascending.
 std::span<const std::int32_t> numbersWithValue(Column c, int value);
+
+// Makes afresh, and drops, the tables the functions above keep for a column after its first
+// use (its values, distinct values, hundred shapes and the numbers of each value); answers
+// the bytes they take. The work a program does once for each column its conditions read,
+// measured by a benchmark.
+std::size_t makeColumnTables(Column c);
 
 } // namespace pentad::filter

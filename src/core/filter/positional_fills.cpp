@@ -3,6 +3,7 @@
 #include "core/attributes/number_attributes.h"
 #include "core/filter/value_syntax.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -40,16 +41,22 @@ DigitTerms additiveTerms(Positional measure, int divisor, const PositionSet& p) 
 // The largest additive value is 32 codes of 9; a byte per value makes the test a load.
 using Accepted = std::array<std::uint8_t, 1024>;
 
-template <class Map> Accepted acceptedBy(const ValueSet& values, Map map) {
-    Accepted accepted{};
-    for (std::size_t v = 0; v < accepted.size(); ++v)
-        accepted[v] = values.contains(map(static_cast<int>(v)));
-    return accepted;
-}
-
 NumberSet additiveFill(const DigitTerms& terms, const Accepted& accepted) {
     return additiveSet(terms,
                        [&accepted](int v) { return accepted[static_cast<std::size_t>(v)] != 0; });
+}
+
+// The numbers whose additive value v has map(v) among the values; only the values the terms
+// can reach are looked up.
+template <class Map>
+NumberSet additiveFill(const DigitTerms& terms, const ValueSet& values, Map map) {
+    int reach = 0;
+    for (const auto& position : terms)
+        reach += *std::max_element(position.begin(), position.end());
+    Accepted accepted{};
+    for (int v = 0; v <= reach; ++v)
+        accepted[static_cast<std::size_t>(v)] = values.contains(map(v));
+    return additiveFill(terms, accepted);
 }
 
 // Whether the codes of P run in place order (万 first), so P can be folded digit by digit.
@@ -65,12 +72,12 @@ NumberSet entrySet(Positional measure, int divisor, const Entry& e) {
     const ValueSet& values = e.values;
     switch (measure) {
     case Positional::Tail:
-        return additiveFill(additiveTerms(measure, divisor, p),
-                            acceptedBy(values, [](int v) { return v % 10; }));
+        return additiveFill(additiveTerms(measure, divisor, p), values,
+                            [](int v) { return v % 10; });
     case Positional::Mean: {
         const int k = p.size();
-        return additiveFill(additiveTerms(measure, divisor, p),
-                            acceptedBy(values, [k](int v) { return (v + k / 2) / k; }));
+        return additiveFill(additiveTerms(measure, divisor, p), values,
+                            [k](int v) { return (v + k / 2) / k; });
     }
     case Positional::Span: {
         struct Range {
@@ -112,11 +119,10 @@ NumberSet entrySet(Positional measure, int divisor, const Entry& e) {
             terms[static_cast<std::size_t>(p.at(0))][static_cast<std::size_t>(d)] += 10 * d;
             terms[static_cast<std::size_t>(p.at(1))][static_cast<std::size_t>(d)] += d;
         }
-        return additiveFill(terms, acceptedBy(values, [](int v) { return v; }));
+        return additiveFill(terms, values, [](int v) { return v; });
     }
     default:
-        return additiveFill(additiveTerms(measure, divisor, p),
-                            acceptedBy(values, [](int v) { return v; }));
+        return additiveFill(additiveTerms(measure, divisor, p), values, [](int v) { return v; });
     }
 }
 
@@ -125,14 +131,17 @@ NumberSet entrySet(Positional measure, int divisor, const Entry& e) {
 // of hundreds, never per number.
 Fill allEntries(QStringView text,
                 const std::function<std::optional<NumberSet>(QStringView)>& setOf) {
-    auto all = std::make_shared<NumberSet>(NumberSet::all());
+    std::optional<NumberSet> all;
     for (QStringView entry : distinctEntries(text))
-        if (const std::optional<NumberSet> set = setOf(entry)) {
-            *all &= *set;
+        if (std::optional<NumberSet> set = setOf(entry)) {
+            if (all)
+                *all &= *set;
+            else
+                all = std::move(set);
             if (all->empty())
                 break;
         }
-    return SharedSet(std::move(all));
+    return all ? std::move(*all) : NumberSet::all();
 }
 
 int familyClass(attr::PatternFamily family, int d) {
@@ -209,7 +218,7 @@ Fill digitEntryListFill(const QString& text) {
         for (auto& position : terms)
             for (int d = 0; d < 10; ++d)
                 position[static_cast<std::size_t>(d)] = attr::inMask(e->digits, d) ? d : 0;
-        return additiveFill(terms, acceptedBy(e->values, [](int v) { return v; }));
+        return additiveFill(terms, e->values, [](int v) { return v; });
     });
 }
 

@@ -37,9 +37,14 @@ std::optional<std::pair<QStringView, QStringView>> headAndValues(QStringView ent
 
 ValueSet parseValueList(QStringView text, ValueForm form) {
     ValueSet set;
-    for (QStringView token : text.split(u','))
-        if (const auto value = tokenValue(token, form))
-            set.add(*value);
+    // Token by token between the commas, without a list of them.
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i)
+        if (i == text.size() || text[i] == u',') {
+            if (const auto value = tokenValue(text.sliced(from, i - from), form))
+                set.add(*value);
+            from = i + 1;
+        }
     return set;
 }
 
