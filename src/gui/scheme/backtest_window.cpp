@@ -14,6 +14,16 @@
 
 namespace pentad::gui {
 
+namespace {
+
+filter::Backtest backtestOf(const filter::FilterState& scheme, const RunInputs& draws,
+                            const WorkerProgress& progress, filter::SwitchedOff switchedOff) {
+    return filter::runBacktest(scheme, draws.stored, draws.targets, draws.prize, progress, 0,
+                               switchedOff);
+}
+
+} // namespace
+
 TfrmBacktest::TfrmBacktest(PanelContext& context, SchemeSource source, QWidget* parent)
     : SchemeRunWindow(QStringLiteral("Backtest"), context, std::move(source), parent) {
     setObjectName(QStringLiteral("TfrmBacktest"));
@@ -25,7 +35,7 @@ TfrmBacktest::TfrmBacktest(PanelContext& context, SchemeSource source, QWidget* 
 }
 
 QWidget* TfrmBacktest::buildResults() {
-    auto* tabs = new QTabWidget(this);
+    auto* tabs = tabs_ = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("tabBacktest"));
     draws_ =
         new TableSection(QStringLiteral("gdBacktestDraws"), QStringLiteral("方案回测 每期"), tabs);
@@ -43,7 +53,15 @@ QWidget* TfrmBacktest::buildResults() {
     money_ = new MoneyReplayTab(tabs);
     tabs->addTab(costs_, QStringLiteral("条件代价"));
     tabs->addTab(money_, QStringLiteral("资金回放"));
+    connect(tabs, &QTabWidget::currentChanged, this, [this] {
+        if (costsInFront())
+            countCosts();
+    });
     return tabs;
+}
+
+bool TfrmBacktest::costsInFront() const {
+    return tabs_->currentWidget() == costs_;
 }
 
 void TfrmBacktest::start() {
@@ -52,19 +70,37 @@ void TfrmBacktest::start() {
     auto inputs = checkedInputs();
     if (!inputs)
         return;
+    auto backtested = std::make_shared<const Backtested>(
+        Backtested{source().request().state, std::move(*inputs)});
+    const bool withCosts = costsInFront();
     runOnWorker(
         QStringLiteral("回测中…"),
-        [scheme = source().request().state,
-         inputs = std::move(*inputs)](const WorkerProgress& progress) {
-            return filter::runBacktest(scheme, inputs.stored, inputs.targets, inputs.prize,
-                                       progress, 0, filter::SwitchedOff::Count);
+        [backtested, withCosts](const WorkerProgress& progress) {
+            return backtestOf(backtested->scheme, backtested->draws, progress,
+                              withCosts ? filter::SwitchedOff::Count : filter::SwitchedOff::Skip);
         },
-        [this](const filter::Backtest& backtest) {
+        [this, backtested, withCosts](const filter::Backtest& backtest) {
             if (!backtest.refusal.isEmpty()) {
                 showStateBesideLastRun(QString());
                 Prompt::info(this, backtest.refusal);
             } else
-                showBacktest(backtest);
+                showBacktest(backtest, backtested, withCosts);
+        });
+}
+
+void TfrmBacktest::countCosts() {
+    if (costsShown_ || !shown_ || running())
+        return;
+    runOnWorker(
+        QStringLiteral("计算条件代价…"),
+        [backtested = shown_](const WorkerProgress& progress) {
+            return lab::unitCostTable(lab::unitCosts(backtestOf(
+                backtested->scheme, backtested->draws, progress, filter::SwitchedOff::Count)));
+        },
+        [this](analysis::Table costs) {
+            showCompleted();
+            costs_->setTable(std::move(costs));
+            costsShown_ = true;
         });
 }
 
@@ -81,7 +117,8 @@ void TfrmBacktest::showStateBesideLastRun(const QString& state) {
     runRow().state->setText(parts.join(QStringLiteral("。")));
 }
 
-void TfrmBacktest::showBacktest(const filter::Backtest& backtest) {
+void TfrmBacktest::showBacktest(const filter::Backtest& backtest,
+                                std::shared_ptr<const Backtested> backtested, bool withCosts) {
     showCompleted();
     shownRun_ = backtest.draws.empty()
                     ? QString()
@@ -94,8 +131,14 @@ void TfrmBacktest::showBacktest(const filter::Backtest& backtest) {
     summary_->setTable(filter::backtestSummaryTable(backtest));
     units_->setTable(filter::backtestUnitsTable(backtest));
     chart_->display(chart::backtestChart(backtest));
-    costs_->setTable(lab::unitCostTable(lab::unitCosts(backtest)));
     money_->setBacktest(backtest);
+    shown_ = std::move(backtested);
+    costsShown_ = withCosts;
+    costs_->setTable(
+        lab::unitCostTable(withCosts ? lab::unitCosts(backtest) : std::vector<lab::UnitCost>{}));
+    // The tab was brought to the front while the backtest ran: its costs follow now.
+    if (!withCosts && costsInFront())
+        QMetaObject::invokeMethod(this, &TfrmBacktest::countCosts, Qt::QueuedConnection);
 }
 
 } // namespace pentad::gui
