@@ -37,6 +37,7 @@ class TestCliScheme : public QObject {
     Q_OBJECT
     QTemporaryDir home_;
     QString scheme_;
+    CliRun backtest_; // the scheme before each of the newest 20 draws
 
     CliRun cli(const QString& home, const QStringList& args) {
         return runCli(QStringList{"--home", home} + args);
@@ -49,32 +50,55 @@ class TestCliScheme : public QObject {
         QCOMPARE(cli(home_.path(), {"import", draws}).exitCode, 0);
         scheme_ = home_.filePath("scheme.sfl");
         QVERIFY(writeFile(scheme_, kScheme));
+        backtest_ = cli(home_.path(), {"backtest", "--filter", scheme_, "--draws", "20"});
     }
 
-    void backtestEqualsFilterRunsBeforeEachDraw() {
-        const CliRun run = cli(home_.path(), {"backtest", "--filter", scheme_, "--draws", "20"});
-        QCOMPARE(run.exitCode, 0);
-        const QStringList lines = run.out.split('\n');
+    void backtestListsEachDrawThenTheSummary() {
+        QCOMPARE(backtest_.exitCode, 0);
+        const QStringList lines = backtest_.out.split('\n');
         QSet<int> counts;
         for (int i = 0; i < 20; ++i) {
             const QStringList fields = lines[i].split(',');
-            const int seq = 11 + i; // the target 2013011 + i has 10 + i draws before it
-            QCOMPARE(fields[0], QString::number(2013000 + seq));
-            // A store holding only the draws before the target.
-            QTemporaryDir before;
-            const QString file = before.filePath("in.txt");
-            QVERIFY(writeFile(file, drawLines(seq - 1)));
-            QCOMPARE(cli(before.path(), {"import", file}).exitCode, 0);
-            const CliRun plain = cli(before.path(), {"filter", "--filter", scheme_});
-            QCOMPARE(plain.exitCode, 0);
-            const QStringList bets = plain.out.split('\n', Qt::SkipEmptyParts);
-            QCOMPARE(fields[2].toInt(), bets.size());
-            QCOMPARE(fields[3], bets.contains(fields[1]) ? QString("1") : QString("0"));
-            counts << bets.size();
+            QCOMPARE(fields.size(), 6);
+            QCOMPARE(fields[0], QString::number(2013011 + i));
+            counts << fields[2].toInt();
         }
         QVERIFY(counts.size() > 1); // the history rows change the outcome from draw to draw
-        QVERIFY(run.out.contains(QStringLiteral("回测期数,20\n")));
-        QVERIFY(run.out.contains(QStringLiteral("回测不使用“根据结果”。")));
+        QVERIFY(backtest_.out.contains(QStringLiteral("回测期数,20\n")));
+        QVERIFY(backtest_.out.contains(QStringLiteral("回测不使用“根据结果”。")));
+    }
+
+    // A line of the backtest equals the filter run on a store of the draws before its target.
+    // The core holds every draw of a backtest against a plain run; here a few targets show
+    // that the command takes the same path: both ends, a window moved by one draw, and hits
+    // and misses.
+    void backtestEqualsFilterRunsBeforeEachDraw_data() {
+        QTest::addColumn<int>("target");
+        QTest::addColumn<bool>("hit");
+        QTest::newRow("oldest: a miss") << 0 << false;
+        QTest::newRow("next: a hit with a failure tolerated") << 1 << true;
+        QTest::newRow("a hit") << 11 << true;
+        QTest::newRow("newest: a miss") << 19 << false;
+    }
+
+    void backtestEqualsFilterRunsBeforeEachDraw() {
+        QFETCH(int, target);
+        QFETCH(bool, hit);
+        const QStringList fields = backtest_.out.split('\n').value(target).split(',');
+        QCOMPARE(fields.size(), 6);
+        const int seq = 11 + target; // the target 2013011 + i has 10 + i draws before it
+        QCOMPARE(fields[0], QString::number(2013000 + seq));
+        // A store holding only the draws before the target.
+        QTemporaryDir before;
+        const QString file = before.filePath("in.txt");
+        QVERIFY(writeFile(file, drawLines(seq - 1)));
+        QCOMPARE(cli(before.path(), {"import", file}).exitCode, 0);
+        const CliRun plain = cli(before.path(), {"filter", "--filter", scheme_});
+        QCOMPARE(plain.exitCode, 0);
+        const QStringList bets = plain.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(fields[2].toInt(), bets.size());
+        QCOMPARE(bets.contains(fields[1]), hit);
+        QCOMPARE(fields[3], hit ? QString("1") : QString("0"));
     }
 
     void backtestOverAPeriodRangeToATableFile() {

@@ -72,9 +72,18 @@ class TestCliSchemeLab : public QObject {
     QString withoutD3_;
     QString odd_;
     QString span_;
+    QMap<QString, CliRun> backtests_; // by file, the plain backtests over the newest 25 draws
 
     CliRun cli(const QStringList& args) {
         return runCli(QStringList{"--home", home_.path()} + args);
+    }
+
+    // The plain backtest of a scheme over the newest 25 draws, run once for every check that
+    // holds a figure against it.
+    const CliRun& backtestOf(const QString& file) {
+        if (!backtests_.contains(file))
+            backtests_.insert(file, cli({"backtest", "--filter", file, "--draws", "25"}));
+        return backtests_[file];
     }
 
     QString scheme(const QString& name, const QByteArray& body) {
@@ -85,8 +94,7 @@ class TestCliSchemeLab : public QObject {
     // The hit periods of a plain backtest over the newest 25 draws.
     QSet<QString> hitPeriods(const QString& file) {
         QSet<QString> periods;
-        for (const QString& line :
-             cli({"backtest", "--filter", file, "--draws", "25"}).out.split('\n'))
+        for (const QString& line : backtestOf(file).out.split('\n'))
             if (const QStringList f = line.split(','); f.size() == 6 && f[3] == "1")
                 periods << f[0];
         return periods;
@@ -112,7 +120,7 @@ class TestCliSchemeLab : public QObject {
         for (int k = 0; k < 2; ++k) {
             const QStringList row = lines[k + 1].split(',');
             QCOMPARE(row[0], k == 0 ? QString("history") : QString("odd"));
-            const CliRun plain = cli({"backtest", "--filter", files[k], "--draws", "25"});
+            const CliRun& plain = backtestOf(files[k]);
             const QMap<QString, QString> summary = namedValues(plain.out);
             QCOMPARE(row[1], summary["回测期数"]);
             QCOMPARE(row[2], summary["中奖期数"]);
@@ -218,16 +226,14 @@ class TestCliSchemeLab : public QObject {
         const QStringList d3 = costs.filter(QRegularExpression("^直选3码,")).value(0).split(',');
         QCOMPARE(d3.size(), 4);
         const QMap<QString, QString> with = namedValues(run.out);
-        const QMap<QString, QString> without =
-            namedValues(cli({"backtest", "--filter", withoutD3_, "--draws", "25"}).out);
+        const QMap<QString, QString> without = namedValues(backtestOf(withoutD3_).out);
         QCOMPARE(d3[1].toInt(), without["中奖期数"].toInt() - with["中奖期数"].toInt());
         const double saved =
             (without["投注金额"].toLongLong() - with["投注金额"].toLongLong()) / 2.0 / 25;
         QCOMPARE(d3[2], QString::asprintf("%.1f", saved));
         QVERIFY(saved > 0);
         // The plain backtest's lines and summary come first, as without --cost.
-        const CliRun plain = cli({"backtest", "--filter", history_, "--draws", "25"});
-        QVERIFY(run.out.startsWith(plain.out));
+        QVERIFY(run.out.startsWith(backtestOf(history_).out));
     }
 
     void moneyReplayed() {

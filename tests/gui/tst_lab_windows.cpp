@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,6 +46,14 @@ QString cellOf(QWidget& window, const char* grid, int row, int column) {
 
 int rowsOf(QWidget& window, const char* grid) {
     return find<QTableView>(window, grid)->model()->rowCount();
+}
+
+// Brings the backtest window's tab of this caption to the front, as a click on it does.
+void bringToFront(QWidget& window, const QString& caption) {
+    auto* tabs = find<QTabWidget>(window, "tabBacktest");
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabText(i) == caption)
+            tabs->setCurrentIndex(i);
 }
 
 } // namespace
@@ -69,20 +78,27 @@ class TestLabWindows : public QObject {
         return *find<W>(panel(), window);
     }
     TfrmCompare& openCompare() { return open<TfrmCompare>("munCompare", "TfrmCompare"); }
-    // The bet filter's scheme with 和值 3-5 tested over the newest 8 draws, in the window and
-    // in the core.
-    filter::Backtest backtestOfEight(TfrmBacktest& window) {
+    // The bet filter's scheme with 和值 3-5, to be tested over the newest 8 draws.
+    void schemeOfEight(TfrmBacktest& window) {
         panel().applyState(fixture::schemeOf(
             {"txtSW=12", "txtSQ=0", "txtSB=0", "chkSSum", "txtSSum=54321|3,4,5;"}));
         find<QSpinBox>(window, "txtBacktestDraws")->setValue(8);
-        QSignalSpy ended(&window, &TfrmBacktest::finished);
-        find<QPushButton>(window, "cmdBacktestStart")->click();
-        [&] { QVERIFY(ended.wait(30000)); }();
+    }
+    // Its backtest in the core, with the units switched off counted.
+    filter::Backtest coreBacktestOfEight() {
         QString error;
         const auto all = stored();
         return filter::runBacktest(panel().state(), all,
                                    filter::backtestTargets(all, {8, {}, {}}, &error),
                                    filter::kDefaultPrize, {}, 0, filter::SwitchedOff::Count);
+    }
+    // The scheme tested in the window and in the core.
+    filter::Backtest backtestOfEight(TfrmBacktest& window) {
+        schemeOfEight(window);
+        QSignalSpy ended(&window, &TfrmBacktest::finished);
+        find<QPushButton>(window, "cmdBacktestStart")->click();
+        [&] { QVERIFY(ended.wait(30000)); }();
+        return coreBacktestOfEight();
     }
     // The two files by the dialog and the current scheme.
     TfrmCompare& compareOfThree() {
@@ -211,14 +227,70 @@ class TestLabWindows : public QObject {
         QCOMPARE(panel().results().rowCount(), 12500);
     }
 
+    // 条件代价 is counted only once it is in front: within the backtest when it is in front
+    // at 开始, else as a run of its own; the costs are the core's either way.
+    void theCostTabShowsWhatEachUnitCost_data() {
+        QTest::addColumn<QString>("inFront");
+        QTest::addColumn<int>("runs");
+        QTest::newRow("before the backtest") << "before" << 1;
+        QTest::newRow("while it runs") << "while" << 2;
+        QTest::newRow("after it") << "after" << 2;
+    }
     void theCostTabShowsWhatEachUnitCost() {
+        QFETCH(QString, inFront);
+        QFETCH(int, runs);
         auto& window = open<TfrmBacktest>("munBacktest", "TfrmBacktest");
-        const filter::Backtest core = backtestOfEight(window);
-        const analysis::Table expected = lab::unitCostTable(lab::unitCosts(core));
+        const auto bringCostsToFront = [&window] { bringToFront(window, "条件代价"); };
+        schemeOfEight(window);
+        QSignalSpy ended(&window, &TfrmBacktest::finished);
+        if (inFront == "before") {
+            bringCostsToFront();
+            QVERIFY(!window.running()); // no backtest to count yet
+        }
+        find<QPushButton>(window, "cmdBacktestStart")->click();
+        if (inFront == "while")
+            bringCostsToFront();
+        QVERIFY(ended.wait(30000));
+        if (inFront == "after") {
+            QCOMPARE(rowsOf(window, "gdBacktestCosts"), 0);
+            bringCostsToFront();
+            QVERIFY(window.running());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), runs, 30000);
+        QVERIFY(!window.running());
+        QCOMPARE(find<QLabel>(window, "labBacktestState")->text(), QStringLiteral("完成"));
+        const analysis::Table expected = lab::unitCostTable(lab::unitCosts(coreBacktestOfEight()));
         QVERIFY(expected.rowCount() > 0);
         QCOMPARE(rowsOf(window, "gdBacktestCosts"), expected.rowCount());
-        for (int column = 0; column < 4; ++column)
-            QCOMPARE(cellOf(window, "gdBacktestCosts", 0, column), expected.cell(0, column).text);
+        for (int row = 0; row < expected.rowCount(); ++row)
+            for (int column = 0; column < 4; ++column)
+                QCOMPARE(cellOf(window, "gdBacktestCosts", row, column),
+                         expected.cell(row, column).text);
+        // Counted once: the tab brought to the front again counts nothing.
+        bringToFront(window, "每期结果");
+        bringCostsToFront();
+        QVERIFY(!window.running());
+    }
+
+    void aCancelledCountOfTheCostsKeepsTheBacktest() {
+        auto& window = open<TfrmBacktest>("munBacktest", "TfrmBacktest");
+        backtestOfEight(window);
+        QSignalSpy ended(&window, &TfrmBacktest::finished);
+        bringToFront(window, "条件代价");
+        QVERIFY(window.running());
+        find<QPushButton>(window, "cmdBacktestCancel")->click();
+        QVERIFY(ended.wait(30000));
+        QVERIFY(find<QLabel>(window, "labBacktestState")
+                    ->text()
+                    .startsWith(QStringLiteral("已取消。下方为上次回测：")));
+        QCOMPARE(rowsOf(window, "gdBacktestDraws"), 8);
+        QCOMPARE(rowsOf(window, "gdBacktestCosts"), 0);
+        // Brought to the front again, the tab counts them.
+        bringToFront(window, "每期结果");
+        bringToFront(window, "条件代价");
+        QVERIFY(window.running());
+        QVERIFY(ended.wait(30000));
+        QVERIFY(rowsOf(window, "gdBacktestCosts") > 0);
     }
 
     void theMoneyTabReplaysWithTheCalculatorsChecks_data() {

@@ -175,6 +175,19 @@ class TestSchemeWindows : public QObject {
         QCOMPARE(rows(window, "gdBacktestDraws"), 4);
     }
 
+    void closingTheFilterWhileABacktestRunsStopsIt() {
+        auto& window = open<TfrmBacktest>("munBacktest", "TfrmBacktest");
+        find<QSpinBox>(window, "txtBacktestDraws")->setValue(kStored);
+        QSignalSpy ended(&window, &TfrmBacktest::finished);
+        find<QPushButton>(window, "cmdBacktestStart")->click();
+        QVERIFY(window.running());
+        // The window goes with the filter panel: it stops the run and waits for it, and
+        // nothing is handed to it afterwards.
+        harness_.reset();
+        QTest::qWait(50);
+        QCOMPARE(ended.count(), 0);
+    }
+
     void aBetEqualToTheDrawWins() {
         panel().results().setBets({kNewestNumber, 12345});
         auto& window = open<TfrmPrize>("munPrize", "TfrmPrize");

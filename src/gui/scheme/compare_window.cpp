@@ -10,13 +10,11 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace pentad::gui {
 
@@ -44,42 +42,16 @@ std::vector<filter::FilterState> statesOf(const std::vector<SchemeList::Scheme>&
 } // namespace
 
 TfrmCompare::TfrmCompare(PanelContext& context, SchemeSource source, QWidget* parent)
-    : QDialog(parent), context_(context), source_(std::move(source)),
-      schemes_(new SchemeList(context.paths().filterDir, this)),
-      span_(QStringLiteral("Compare"), this) {
+    : SchemeRunWindow(QStringLiteral("Compare"), context, std::move(source), parent),
+      schemes_(new SchemeList(context.paths().filterDir, this)) {
     setObjectName(QStringLiteral("TfrmCompare"));
     setWindowTitle(QStringLiteral("方案对比"));
     auto* column = new QVBoxLayout(this);
     schemes_->setMaximumHeight(fontMetrics().height() * 6);
     column->addWidget(schemes_);
-    column->addLayout(buildInputs());
-    auto* note = new QLabel(filter::kBacktestNote, this);
-    note->setObjectName(QStringLiteral("labCompareNote"));
-    column->addWidget(note);
+    addInputs(column);
     column->addWidget(buildResults(), 1);
-    connect(&worker_, &QFutureWatcher<lab::SchemeComparison>::finished, this,
-            &TfrmCompare::runEnded);
-    fillPeriods();
-    setRunning(false);
     resize(960, 720);
-}
-
-TfrmCompare::~TfrmCompare() {
-    cancelled_ = true;
-    worker_.waitForFinished();
-}
-
-QLayout* TfrmCompare::buildInputs() {
-    auto* column = new QVBoxLayout;
-    auto* range = new QHBoxLayout;
-    span_.addTo(range);
-    range->addStretch(1);
-    column->addLayout(range);
-
-    run_ = addRunRow(column, QStringLiteral("Compare"), this);
-    connect(run_.start, &QPushButton::clicked, this, &TfrmCompare::start);
-    connect(run_.cancel, &QPushButton::clicked, this, &TfrmCompare::cancel);
-    return column;
 }
 
 QWidget* TfrmCompare::buildResults() {
@@ -128,10 +100,6 @@ QWidget* TfrmCompare::buildEnsemble(QWidget* parent) {
     return page;
 }
 
-void TfrmCompare::fillPeriods() {
-    span_.fill(context_.store().periodTextsOldestFirst());
-}
-
 void TfrmCompare::start() {
     if (running())
         return;
@@ -142,59 +110,28 @@ void TfrmCompare::start() {
                                .arg(schemes_->count()));
         return;
     }
-    const auto prize = checkedPrize(run_.prize);
-    if (!prize)
+    auto inputs = checkedInputs();
+    if (!inputs)
         return;
-    std::vector<store::Draw> stored = context_.store().newestFirst();
-    auto targets = span_.checkedTargets(stored);
-    if (!targets)
-        return;
-    inRun_ = schemes_->schemes(source_.request().state);
-    cancelled_ = false;
-    setRunning(true);
-    run_.state->setText(QStringLiteral("对比中…"));
-    worker_.setFuture(
-        QtConcurrent::run([this, states = statesOf(inRun_), stored = std::move(stored),
-                           targets = std::move(*targets), prize = *prize] {
-            return lab::compareSchemes(states, stored, targets, prize, true, [this](int percent) {
-                QMetaObject::invokeMethod(run_.progress, "setValue", Qt::QueuedConnection,
-                                          Q_ARG(int, percent));
-                return !cancelled_.load();
-            });
-        }));
-}
-
-void TfrmCompare::cancel() {
-    if (running())
-        cancelled_ = true;
-}
-
-void TfrmCompare::setRunning(bool running) {
-    running_ = running;
-    run_.start->setEnabled(!running);
-    run_.cancel->setEnabled(running);
-    if (running)
-        run_.progress->setValue(0);
-}
-
-void TfrmCompare::runEnded() {
-    setRunning(false);
-    const lab::SchemeComparison comparison = worker_.result();
-    // A run the user cancelled leaves the last results as they were.
-    if (cancelled_ || comparison.cancelled)
-        run_.state->setText(QStringLiteral("已取消"));
-    else if (comparison.refused) {
-        run_.state->clear();
-        Prompt::info(this,
-                     inRun_[*comparison.refused].name + QStringLiteral("：") + comparison.refusal);
-    } else
-        showComparison(comparison);
-    Q_EMIT finished();
+    inRun_ = schemes_->schemes(source().request().state);
+    runOnWorker(
+        QStringLiteral("对比中…"),
+        [states = statesOf(inRun_), inputs = std::move(*inputs)](const WorkerProgress& progress) {
+            return lab::compareSchemes(states, inputs.stored, inputs.targets, inputs.prize, true,
+                                       progress);
+        },
+        [this](const lab::SchemeComparison& comparison) {
+            if (comparison.refused) {
+                runRow().state->clear();
+                Prompt::info(this, inRun_[*comparison.refused].name + QStringLiteral("：") +
+                                       comparison.refusal);
+            } else
+                showComparison(comparison);
+        });
 }
 
 void TfrmCompare::showComparison(const lab::SchemeComparison& comparison) {
-    run_.state->setText(QStringLiteral("完成"));
-    run_.progress->setValue(100);
+    showCompleted();
     shown_ = inRun_;
     std::vector<lab::SchemeFigures> rows;
     for (std::size_t k = 0; k < comparison.schemes.size(); ++k)
@@ -215,7 +152,7 @@ void TfrmCompare::showComparison(const lab::SchemeComparison& comparison) {
 void TfrmCompare::betEnsemble() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     lab::EnsembleToday today =
-        lab::ensembleToday(statesOf(shown_), context_.store().newestFirst(), txtAtLeast_->value());
+        lab::ensembleToday(statesOf(shown_), context().store().newestFirst(), txtAtLeast_->value());
     QApplication::restoreOverrideCursor();
     if (!today.refusal.isEmpty())
         Prompt::info(this, today.refusal);
@@ -223,7 +160,7 @@ void TfrmCompare::betEnsemble() {
         Prompt::info(this, QStringLiteral("没有号码至少通过 %1 个方案，投注结果未改变。")
                                .arg(txtAtLeast_->value()));
     else
-        source_.putResults(std::move(today.results));
+        source().putResults(std::move(today.results));
 }
 
 } // namespace pentad::gui

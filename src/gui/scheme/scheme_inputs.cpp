@@ -113,13 +113,16 @@ DrawSpan::DrawSpan(const QString& name, QWidget* parent)
     group->addButton(byPeriods);
 }
 
-void DrawSpan::addTo(QBoxLayout* row) const {
+void DrawSpan::addRowTo(QBoxLayout* column) const {
+    auto* row = new QHBoxLayout;
     row->addWidget(last);
     row->addWidget(draws);
     row->addWidget(new QLabel(QStringLiteral("期"), draws->parentWidget()));
     row->addSpacing(16);
     row->addWidget(byPeriods);
     periods.addTo(row);
+    row->addStretch(1);
+    column->addLayout(row);
 }
 
 void DrawSpan::fill(const QStringList& oldestFirst) {

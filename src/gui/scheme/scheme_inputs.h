@@ -63,7 +63,8 @@ struct PeriodPair {
 // "Range" and the period pair "cbo" + name + "From" / "To".
 struct DrawSpan {
     DrawSpan(const QString& name, QWidget* parent);
-    void addTo(QBoxLayout* row) const;
+    // Adds the controls as a row of their own to `column`.
+    void addRowTo(QBoxLayout* column) const;
     // Lists the stored periods; the span starts as the newest 30 draws.
     void fill(const QStringList& oldestFirst);
     // The stored draws the span names, oldest first, or nothing after saying why.
