@@ -3,6 +3,7 @@
 #include "gui/panels/panel_context.h"
 #include "gui/store/period_selectors.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
@@ -21,6 +22,14 @@ template <class T> T* find(QObject& w, const QString& name) {
     if (!child)
         qFatal("missing %s", qPrintable(name));
     return child;
+}
+
+// The panel's menu item of that object name; the test stops when there is none.
+template <class P> QAction* menuItem(P& panel, const char* name) {
+    for (QAction* action : panel.menuActions())
+        if (action->objectName() == QLatin1String(name))
+            return action;
+    qFatal("missing menu item %s", name);
 }
 
 // Runs `act` on the modal dialog that `open` brings up. A check that fails inside `act`

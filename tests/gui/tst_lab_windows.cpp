@@ -17,7 +17,6 @@
 #include "gui/widgets/prompt.h"
 #include "gui_fixture.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QChart>
 #include <QDropEvent>
@@ -72,9 +71,7 @@ class TestLabWindows : public QObject {
     std::vector<store::Draw> stored() { return harness_->context.store().newestFirst(); }
 
     template <class W> W& open(const char* item, const char* window) {
-        for (QAction* action : panel().menuActions())
-            if (action->objectName() == QLatin1String(item))
-                action->trigger();
+        fixture::menuItem(panel(), item)->trigger();
         return *find<W>(panel(), window);
     }
     TfrmCompare& openCompare() { return open<TfrmCompare>("munCompare", "TfrmCompare"); }

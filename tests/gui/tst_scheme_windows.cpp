@@ -13,7 +13,6 @@
 #include "gui/widgets/prompt.h"
 #include "gui_fixture.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,13 +40,6 @@ int rows(QWidget& window, const char* grid) {
     return find<QTableView>(window, grid)->model()->rowCount();
 }
 
-QAction* menuItem(FilterPanel& panel, const char* name) {
-    for (QAction* action : panel.menuActions())
-        if (action->objectName() == QLatin1String(name))
-            return action;
-    qFatal("missing menu item %s", name);
-}
-
 } // namespace
 
 class TestSchemeWindows : public QObject {
@@ -65,7 +57,7 @@ class TestSchemeWindows : public QObject {
     }
 
     template <class W> W& open(const char* item, const char* window) {
-        menuItem(panel(), item)->trigger();
+        fixture::menuItem(panel(), item)->trigger();
         return *find<W>(panel(), window);
     }
 

@@ -9,7 +9,6 @@
 #include "gui/widgets/prompt.h"
 #include "gui_fixture.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -51,9 +50,7 @@ class TestTuneWindow : public QObject {
     FilterPanel& panel() { return *harness_->panel; }
 
     TfrmTune& open() {
-        for (QAction* action : panel().menuActions())
-            if (action->objectName() == QLatin1String("munTune"))
-                action->trigger();
+        fixture::menuItem(panel(), "munTune")->trigger();
         return *find<TfrmTune>(panel(), "TfrmTune");
     }
     // The window over 30 training and 10 held-out draws, the values of 和值 ticked too.

@@ -177,7 +177,7 @@ void TfrmTune::refresh() {
 }
 
 void TfrmTune::showSpans() {
-    const std::vector<store::Draw> stored = context_.store().newestFirst();
+    const std::vector<store::Draw>& stored = context_.store().newestFirst();
     QString error;
     const auto draws = lab::tuningDraws(stored, {txtTrain_->value(), txtTest_->value()}, &error);
     labSpans_->setText(draws ? QStringLiteral("训练期 %1；检验期（最新各期，不参与优化）%2")
